@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Sets up a Debian machine, builds, and then runs the program or its tests.
+#   ./build.sh run    install what is missing, build, start the program
+#   ./build.sh test   install what is missing, build, run every test with ctest
+# BUILD_DIR (default build) and WEXMOOR_SANITIZE=ON select another build.
+set -euo pipefail
+cd "$(dirname "$0")"
+
+mode=${1:-}
+case "$mode" in run|test) ;; *) echo "usage: $0 run|test" >&2; exit 2 ;; esac
+
+packages=(g++ cmake ninja-build qt6-base-dev libgtest-dev libbenchmark-dev locales
+          libgl-dev)
+missing=()
+for package in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'ok installed' || missing+=("$package")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  as_root=()
+  [ "$(id -u)" -eq 0 ] || as_root=(sudo)
+  "${as_root[@]}" apt-get update
+  DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y "${missing[@]}"
+fi
+
+build_dir=${BUILD_DIR:-build}
+cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DWEXMOOR_SANITIZE="${WEXMOOR_SANITIZE:-OFF}"
+cmake --build "$build_dir" --parallel
+
+if [ "$mode" = run ]; then
+  exec "$build_dir/wexmoor"
+fi
+QT_QPA_PLATFORM=offscreen ctest --test-dir "$build_dir" --output-on-failure --parallel "$(nproc)"

@@ -1,0 +1,14 @@
+// The steady-state calculation behind cmdCalculate: Hooghoudt or Kirkham, spacing or drainage coefficient.
+#pragma once
+
+#include "spacing/fields.h"
+#include "spacing/working_values.h"
+
+namespace wexmoor {
+
+// Reads its tab's fields, computes in the working values and writes the
+// results. Throws CalculationFault where the calculation stops; what it wrote
+// before stays.
+void calculateSteadyState(Fields& fields, WorkingValues& values);
+
+}  // namespace wexmoor
