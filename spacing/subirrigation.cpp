@@ -1,8 +1,81 @@
 // The subirrigation calculation behind cmdSbCalculate, with its check of the two heights.
 #include "spacing/subirrigation.h"
 
+#include <cmath>
+
+#include "common/number_text.h"
+#include "spacing/calculation.h"
+#include "spacing/checked_math.h"
+#include "spacing/effective_radius.h"
+#include "spacing/equivalent_depth.h"
+
 namespace wexmoor {
 
-void calculateSubirrigation(Fields&, WorkingValues&) {}
+namespace {
+
+double read(const Fields& fields, Field field) { return readNumber(fields.text(field)); }
+
+void write(Fields& fields, Field field, const Single& value) {
+  fields.setText(field, generalForm(value.value()));
+}
+
+// Repeats equivalent depth and spacing until the spacing changes by no more
+// than half a foot, starting from 100 ft.
+void iterateSpacing(WorkingValues& values) {
+  PassCounter passes;
+  while (0.5f < values.SpacingChange) {
+    passes.count();
+    values.EquivDepth = effdpt2(values);
+    const double c = values.EquivDepth + values.OverDrain;
+    const double a = divide(c * values.MidHeight, values.OverDrain + values.DrainToImp);
+    const double p = a + (c + c);
+    const double k = (values.HydCon * 4) * values.MidHeight;
+    Single T;
+    T = divide(p * k, values.DCoeff);
+    Single newSpacing;
+    newSpacing = squareRoot(T);
+    values.SpacingChange = std::fabs(newSpacing - values.Spacing);
+    values.Spacing = newSpacing;
+  }
+}
+
+}  // namespace
+
+void calculateSubirrigation(Fields& fields, WorkingValues& values) {
+  values.DrainDepth = read(fields, Field::txtSDrainDepth);
+  write(fields, Field::txtSbdd, values.DrainDepth);
+  values.ImpDepth = read(fields, Field::txtSImpDepth);
+  values.HydCon = read(fields, Field::txtSHydCon);
+  write(fields, Field::txtSbK, values.HydCon);
+  values.OverDrain = read(fields, Field::txtOverDrain);
+  write(fields, Field::txtSbY0, values.OverDrain);
+
+  // The typed mid-drain height enters unrounded; only the difference is stored.
+  values.MidHeight = read(fields, Field::txtMidDrain) - values.OverDrain;
+  fields.setText(Field::txtSbM, fields.text(Field::txtMidDrain));
+
+  if (!(values.MidHeight < 0)) {
+    fields.showMessage("Mid-drain height should be less than over-drain height");
+    return;
+  }
+
+  values.DrainToImp = values.ImpDepth - values.DrainDepth;
+  write(fields, Field::txtSbd, values.DrainToImp);
+
+  values.Spacing = 100;
+  values.SpacingChange = 20;
+  values.EffRadius = EffectiveRadius(fields);
+  // Water fed in through the drains is a negative drainage rate.
+  values.DCoeff = -read(fields, Field::txtICoeff) / 12;
+
+  iterateSpacing(values);
+
+  values.Spacing = floorHalfUp(values.Spacing * 10) / 10;
+
+  write(fields, Field::txtdeSb, values.EquivDepth);
+  write(fields, Field::txtSbde, values.EquivDepth);
+  write(fields, Field::txtSbS, values.Spacing);
+  writeResult(fields, Field::txtSbSpacing, generalForm(values.Spacing.value()));
+}
 
 }  // namespace wexmoor
