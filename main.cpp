@@ -2,10 +2,11 @@
 #include <QApplication>
 
 #include "spacing/window/main_window.h"
+#include "spacing/window/message_box.h"
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
-  QApplication::setApplicationName("Verlune1");
+  QApplication::setApplicationName(wexmoor::programTitle);
   wexmoor::MainWindow window;
   window.show();
   return QApplication::exec();

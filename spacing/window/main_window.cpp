@@ -1,11 +1,101 @@
-// The main window frmVerlune.
+// Assembles frmVerlune and binds its Calculate buttons to the calculations.
 #include "spacing/window/main_window.h"
 
+#include <utility>
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "spacing/steady_state.h"
+#include "spacing/subirrigation.h"
+#include "spacing/transient.h"
+#include "spacing/window/controls.h"
+#include "spacing/window/diagrams.h"
+#include "spacing/window/fonts.h"
+#include "spacing/window/form_builder.h"
+#include "spacing/window/keyboard_order.h"
+#include "spacing/window/pages.h"
+#include "spacing/window/system_colours.h"
+#include "spacing/window/tab_control.h"
+#include "spacing/window/window_fields.h"
+
 namespace wexmoor {
+
+namespace {
+
+constexpr int clientWidth = 15885;
+constexpr int clientHeight = 7215;
+constexpr int captionRowHeight = 520;
+// Where the first hidden equivalent-depth box begins; the captions keep left of it.
+constexpr int captionRowFree = 3360;
+
+const QStringList diameterEntries = {
+    "Tile Diameter < 4 inches",  "Tile Diameter = 4 inches",  "Tile Diameter = 5 inches",
+    "Tile Diameter = 6 inches",  "Tile Diameter = 8 inches",  "Tile Diameter = 10 inches",
+    "Tile Diameter = 12 inches", "Tile Diameter > 12 inches",
+};
+
+}  // namespace
 
 MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
   setObjectName("frmVerlune");
   setWindowTitle("Wexmoor ");
+  setFont(windowFont());
+  fillBackground(this, windowBackground());
+  resize(pixels(clientWidth), pixels(clientHeight));
+
+  auto* tabs = new TabControl({"Steady State", "Transient", "Sub Irrigation"},
+                              pixels(captionRowHeight), pixels(captionRowFree), this);
+  tabs->setObjectName("tabSpacing");
+  placeAt(tabs, {240, 360, 6255, 6015});
+  buildSteadyStatePage(tabs->page(0));
+  buildTransientPage(tabs->page(1));
+  buildSubIrrigationPage(tabs->page(2));
+
+  buildDiameterList();
+  buildBottomRow();
+  buildDiagrams(this);
+
+  fields_ = std::make_unique<WindowFields>(
+      this, [this](const std::string& prompt) { showProgramMessage(this, prompt); });
+  connectCalculation("cmdCalculate", calculateSteadyState);
+  connectCalculation("cmdTCal", calculateTransient);
+  connectCalculation("cmdSbCalculate", calculateSubirrigation);
+
+  setKeyboardOrder(this);
+  control<QPushButton>(this, "cmdQuit")->setFocus();
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::setMessageHandler(MessageHandler handler) {
+  fields_->setMessageHandler(std::move(handler));
+}
+
+void MainWindow::buildDiameterList() {
+  auto* list = new QComboBox(this);
+  list->setObjectName("ComboSize");
+  list->setEditable(true);
+  list->setInsertPolicy(QComboBox::NoInsert);
+  list->addItems(diameterEntries);
+  list->setCurrentIndex(-1);
+  list->setEditText("Drain Diameter");
+  list->lineEdit()->setCursorPosition(0);
+  placeAt(list, {4920, 360, 1575, 315});
+}
+
+void MainWindow::buildBottomRow() {
+  addButton(this, "cmdShow", "Show Diagram", {240, 6360, 1755, 735});
+  addButton(this, "Command2", "", {2115, 6360, 255, 735});
+  addButton(this, "cmdTReset", "Reset", {2490, 6360, 1755, 735});
+  addButton(this, "Command1", "", {4365, 6360, 255, 735});
+  addButton(this, "cmdQuit", "Quit", {4740, 6360, 1755, 735});
+}
+
+void MainWindow::connectCalculation(const char* button, Calculation calculation) {
+  connect(control<QPushButton>(this, button), &QPushButton::clicked, this,
+          [this, calculation] { runCalculation(calculation, *fields_, values_); });
 }
 
 }  // namespace wexmoor

@@ -1,0 +1,32 @@
+// A frame that holds one group of option buttons, exactly one of them selected.
+#pragma once
+
+#include <QButtonGroup>
+#include <QFrame>
+#include <QString>
+
+#include "spacing/window/twips.h"
+
+class QRadioButton;
+
+namespace wexmoor {
+
+class OptionFrame : public QFrame {
+  Q_OBJECT
+
+public:
+  explicit OptionFrame(QWidget* parent);
+
+  QRadioButton* addOption(const QString& name, const QString& caption, const Twips& place,
+                          bool selected);
+
+signals:
+  // A button of the frame has become selected, by the user or from code; the
+  // partner it cleared reports nothing.
+  void optionSelected(QRadioButton* option);
+
+private:
+  QButtonGroup group_;
+};
+
+}  // namespace wexmoor

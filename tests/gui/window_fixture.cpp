@@ -1,0 +1,70 @@
+// The shown window, its recorded messages and the user's actions on it.
+#include "tests/gui/window_fixture.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QPalette>
+#include <QTest>
+
+#include "spacing/window/tab_control.h"
+
+namespace wexmoor::gui {
+
+void WindowTest::SetUp() {
+  window_ = std::make_unique<MainWindow>();
+  window_->setMessageHandler([this](const std::string& prompt) { messages_.push_back(prompt); });
+  window_->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
+}
+
+void WindowTest::TearDown() {
+  EXPECT_TRUE(messages_.empty()) << "unexpected message: " << messages_.front();
+  window_.reset();
+}
+
+std::string WindowTest::look(const QString& field) const {
+  const auto* box = find<QLineEdit>(field);
+  const QColor background = box->palette().color(QPalette::Base);
+  const QPalette system = QApplication::palette();
+  if (box->isEnabled() && background == system.color(QPalette::Base)) return "active";
+  if (!box->isEnabled() && background == system.color(QPalette::Button)) return "inactive";
+  return (box->isEnabled() ? "enabled in " : "disabled in ") + background.name().toStdString();
+}
+
+void WindowTest::type(const QString& field, const QString& text) {
+  auto* box = find<QLineEdit>(field);
+  if (!box->isVisible()) throw std::runtime_error(field.toStdString() + " is not in view");
+  QTest::mouseClick(box, Qt::LeftButton);
+  QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+  if (text.isEmpty()) {
+    QTest::keyClick(box, Qt::Key_Delete);
+  } else {
+    QTest::keyClicks(box, text);
+  }
+}
+
+void WindowTest::click(const QString& button) {
+  auto* widget = find<QAbstractButton>(button);
+  if (!widget->isVisible()) throw std::runtime_error(button.toStdString() + " is not in view");
+  QTest::mouseClick(widget, Qt::LeftButton);
+}
+
+void WindowTest::chooseTab(int tab) {
+  auto* tabs = find<TabControl>("tabSpacing");
+  const QRect caption = tabs->captionRow()->tabRect(tab);
+  clickWindowAt(tabs->captionRow()->mapTo(window_.get(), caption.center()));
+}
+
+void WindowTest::clickWindowAt(QPoint point) {
+  QWidget* target = window_->childAt(point);
+  if (target == nullptr) throw std::runtime_error("nothing to click there");
+  QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(window_.get(), point));
+}
+
+std::vector<std::string> WindowTest::takeMessages() {
+  std::vector<std::string> taken;
+  taken.swap(messages_);
+  return taken;
+}
+
+}  // namespace wexmoor::gui
