@@ -1,8 +1,142 @@
-// The steady-state calculation behind cmdCalculate: Hooghoudt or Kirkham, spacing or drainage coefficient.
+// The steady-state calculation behind cmdCalculate: Hooghoudt or Kirkham, spacing or coefficient.
 #include "spacing/steady_state.h"
+
+#include <cmath>
+
+#include "common/number_text.h"
+#include "spacing/calculation.h"
+#include "spacing/checked_math.h"
+#include "spacing/effective_radius.h"
+#include "spacing/equivalent_depth.h"
+#include "spacing/kirkham_g.h"
 
 namespace wexmoor {
 
-void calculateSteadyState(Fields&, WorkingValues&) {}
+namespace {
+
+double readField(const Fields& fields, Field field) { return readNumber(fields.text(field)); }
+
+void show(Fields& fields, Field field, const Single& value) {
+  fields.setText(field, generalForm(value.value()));
+}
+
+// (2 de + m) x (4 K m): the sum first, then the product, then the two multiplied.
+double hooghoudtNumerator(const WorkingValues& values) {
+  return (2 * values.EquivDepth + values.MidHeight) * (4 * values.HydCon * values.MidHeight);
+}
+
+// (b + t - r) x (pi x 4 x K). The coefficient mode's t + b is the same sum:
+// adding two numbers rounds the same in either order.
+double kirkhamNumerator(const WorkingValues& values) {
+  return (values.DrainDepth + values.MidDepth - values.EffRadius) * (values.Pi * 4 * values.HydCon);
+}
+
+// The ponded depth is typed in inches; the Kirkham formulas take feet.
+void pondedDepthInFeet(WorkingValues& values) { values.MidDepth = values.MidDepth / 12; }
+
+// The formulas divide by G rounded to single precision.
+Single kirkhamG(const WorkingValues& values) {
+  Single G;
+  G = KirkamG(values.DrainToImp.value(), values.ImpDepth.value(), values.EffRadius.value(),
+              values.Spacing.value());
+  return G;
+}
+
+void takeSpacing(WorkingValues& values, const Single& next) {
+  values.SpacingChange = std::fabs(next - values.Spacing);
+  values.Spacing = next;
+}
+
+void iterateHooghoudt(WorkingValues& values) {
+  // Small spacings can alternate between two values more than 1 ft apart for
+  // ever; the counter ends such an iteration with a fault of its own.
+  PassCounter passes;
+  while (values.SpacingChange > 1) {
+    passes.count();
+    values.EquivDepth = effdpt2(values);
+    Single T;
+    T = divide(hooghoudtNumerator(values), values.DCoeff);
+    Single next;
+    next = squareRoot(T);
+    takeSpacing(values, next);
+  }
+}
+
+void iterateKirkham(WorkingValues& values) {
+  pondedDepthInFeet(values);
+  PassCounter passes;
+  // The single-precision tenth, a little above 0.1: a change equal to it ends the iteration.
+  while (0.1f < values.SpacingChange) {
+    passes.count();
+    const Single G = kirkhamG(values);
+    Single next;
+    next = divide(divide(kirkhamNumerator(values), values.DCoeff), G);
+    takeSpacing(values, next);
+  }
+}
+
+void calculateSpacing(Fields& fields, WorkingValues& values) {
+  values.DCoeff = readField(fields, Field::txtDCoeff) / 12;
+  if (fields.isSelected(Option::optHoog)) {
+    iterateHooghoudt(values);
+  } else if (fields.isSelected(Option::optKirk)) {
+    iterateKirkham(values);
+  }
+  values.Spacing = floorHalfUp(values.Spacing * 10) / 10;
+
+  show(fields, Field::txtdeS, values.EquivDepth);
+  show(fields, Field::txtSde, values.EquivDepth);
+  show(fields, Field::txtSS, values.Spacing);
+  show(fields, Field::txtKS, values.Spacing);
+  writeResult(fields, Field::txtSpacing, generalForm(values.Spacing.value()));
+}
+
+void calculateCoefficient(Fields& fields, WorkingValues& values) {
+  values.Spacing = readField(fields, Field::txtSpacing);
+  if (fields.isSelected(Option::optHoog)) {
+    values.EquivDepth = effdpt2(values);
+    values.DCoeff = divide(hooghoudtNumerator(values), values.Spacing * values.Spacing);
+  } else if (fields.isSelected(Option::optKirk)) {
+    pondedDepthInFeet(values);
+    const Single G = kirkhamG(values);
+    values.DCoeff = divide(divide(kirkhamNumerator(values), values.Spacing), G);
+  }
+  values.DCoeff = values.DCoeff * 12;
+
+  show(fields, Field::txtdeS, values.EquivDepth);
+  writeResult(fields, Field::txtDCoeff, patternForm(values.DCoeff.value()));
+  show(fields, Field::txtSS, values.Spacing);
+  show(fields, Field::txtKS, values.Spacing);
+}
+
+}  // namespace
+
+void calculateSteadyState(Fields& fields, WorkingValues& values) {
+  values.DrainDepth = readField(fields, Field::txtDrainDepth);
+  show(fields, Field::txtSdd, values.DrainDepth);
+  show(fields, Field::txtKb, values.DrainDepth);
+  values.ImpDepth = readField(fields, Field::txtImpDepth);
+  values.MidDepth = readField(fields, Field::txtMidDepth);
+  values.HydCon = readField(fields, Field::txtHydCon);
+  show(fields, Field::txtSK, values.HydCon);
+  show(fields, Field::txtKK, values.HydCon);
+  // Taken before any division by 12, so in Kirkham mode from the ponded depth in inches.
+  values.MidHeight = values.DrainDepth - values.MidDepth;
+  show(fields, Field::txtSM, values.MidHeight);
+  show(fields, Field::txtKt, values.MidDepth);
+  values.DrainToImp = values.ImpDepth - values.DrainDepth;
+  show(fields, Field::txtSd, values.DrainToImp);
+  show(fields, Field::txtKd, values.DrainToImp);
+  values.Pi = 4 * std::atan(1.0);
+  values.Spacing = 100;
+  values.SpacingChange = 20;
+  values.EffRadius = EffectiveRadius(fields);
+
+  if (fields.isSelected(Option::optSSpacing)) {
+    calculateSpacing(fields, values);
+  } else if (fields.isSelected(Option::optDC)) {
+    calculateCoefficient(fields, values);
+  }
+}
 
 }  // namespace wexmoor
