@@ -8,17 +8,12 @@
 #include "spacing/checked_math.h"
 #include "spacing/effective_radius.h"
 #include "spacing/equivalent_depth.h"
+#include "spacing/field_numbers.h"
 #include "spacing/kirkham_g.h"
 
 namespace wexmoor {
 
 namespace {
-
-double readField(const Fields& fields, Field field) { return readNumber(fields.text(field)); }
-
-void show(Fields& fields, Field field, const Single& value) {
-  fields.setText(field, generalForm(value.value()));
-}
 
 // (2 de + m) x (4 K m): the sum first, then the product, then the two multiplied.
 double hooghoudtNumerator(const WorkingValues& values) {
@@ -76,7 +71,7 @@ void iterateKirkham(WorkingValues& values) {
 }
 
 void calculateSpacing(Fields& fields, WorkingValues& values) {
-  values.DCoeff = readField(fields, Field::txtDCoeff) / 12;
+  values.DCoeff = numberIn(fields, Field::txtDCoeff) / 12;
   if (fields.isSelected(Option::optHoog)) {
     iterateHooghoudt(values);
   } else if (fields.isSelected(Option::optKirk)) {
@@ -84,15 +79,15 @@ void calculateSpacing(Fields& fields, WorkingValues& values) {
   }
   values.Spacing = floorHalfUp(values.Spacing * 10) / 10;
 
-  show(fields, Field::txtdeS, values.EquivDepth);
-  show(fields, Field::txtSde, values.EquivDepth);
-  show(fields, Field::txtSS, values.Spacing);
-  show(fields, Field::txtKS, values.Spacing);
+  writeNumber(fields, Field::txtdeS, values.EquivDepth);
+  writeNumber(fields, Field::txtSde, values.EquivDepth);
+  writeNumber(fields, Field::txtSS, values.Spacing);
+  writeNumber(fields, Field::txtKS, values.Spacing);
   writeResult(fields, Field::txtSpacing, generalForm(values.Spacing.value()));
 }
 
 void calculateCoefficient(Fields& fields, WorkingValues& values) {
-  values.Spacing = readField(fields, Field::txtSpacing);
+  values.Spacing = numberIn(fields, Field::txtSpacing);
   if (fields.isSelected(Option::optHoog)) {
     values.EquivDepth = effdpt2(values);
     values.DCoeff = divide(hooghoudtNumerator(values), values.Spacing * values.Spacing);
@@ -103,30 +98,30 @@ void calculateCoefficient(Fields& fields, WorkingValues& values) {
   }
   values.DCoeff = values.DCoeff * 12;
 
-  show(fields, Field::txtdeS, values.EquivDepth);
+  writeNumber(fields, Field::txtdeS, values.EquivDepth);
   writeResult(fields, Field::txtDCoeff, patternForm(values.DCoeff.value()));
-  show(fields, Field::txtSS, values.Spacing);
-  show(fields, Field::txtKS, values.Spacing);
+  writeNumber(fields, Field::txtSS, values.Spacing);
+  writeNumber(fields, Field::txtKS, values.Spacing);
 }
 
 }  // namespace
 
 void calculateSteadyState(Fields& fields, WorkingValues& values) {
-  values.DrainDepth = readField(fields, Field::txtDrainDepth);
-  show(fields, Field::txtSdd, values.DrainDepth);
-  show(fields, Field::txtKb, values.DrainDepth);
-  values.ImpDepth = readField(fields, Field::txtImpDepth);
-  values.MidDepth = readField(fields, Field::txtMidDepth);
-  values.HydCon = readField(fields, Field::txtHydCon);
-  show(fields, Field::txtSK, values.HydCon);
-  show(fields, Field::txtKK, values.HydCon);
+  values.DrainDepth = numberIn(fields, Field::txtDrainDepth);
+  writeNumber(fields, Field::txtSdd, values.DrainDepth);
+  writeNumber(fields, Field::txtKb, values.DrainDepth);
+  values.ImpDepth = numberIn(fields, Field::txtImpDepth);
+  values.MidDepth = numberIn(fields, Field::txtMidDepth);
+  values.HydCon = numberIn(fields, Field::txtHydCon);
+  writeNumber(fields, Field::txtSK, values.HydCon);
+  writeNumber(fields, Field::txtKK, values.HydCon);
   // Taken before any division by 12, so in Kirkham mode from the ponded depth in inches.
   values.MidHeight = values.DrainDepth - values.MidDepth;
-  show(fields, Field::txtSM, values.MidHeight);
-  show(fields, Field::txtKt, values.MidDepth);
+  writeNumber(fields, Field::txtSM, values.MidHeight);
+  writeNumber(fields, Field::txtKt, values.MidDepth);
   values.DrainToImp = values.ImpDepth - values.DrainDepth;
-  show(fields, Field::txtSd, values.DrainToImp);
-  show(fields, Field::txtKd, values.DrainToImp);
+  writeNumber(fields, Field::txtSd, values.DrainToImp);
+  writeNumber(fields, Field::txtKd, values.DrainToImp);
   values.Pi = 4 * std::atan(1.0);
   values.Spacing = 100;
   values.SpacingChange = 20;

@@ -8,16 +8,11 @@
 #include "spacing/checked_math.h"
 #include "spacing/effective_radius.h"
 #include "spacing/equivalent_depth.h"
+#include "spacing/field_numbers.h"
 
 namespace wexmoor {
 
 namespace {
-
-double read(const Fields& fields, Field field) { return readNumber(fields.text(field)); }
-
-void write(Fields& fields, Field field, const Single& value) {
-  fields.setText(field, generalForm(value.value()));
-}
 
 // Repeats equivalent depth and spacing until the spacing changes by no more
 // than half a foot, starting from 100 ft.
@@ -42,16 +37,16 @@ void iterateSpacing(WorkingValues& values) {
 }  // namespace
 
 void calculateSubirrigation(Fields& fields, WorkingValues& values) {
-  values.DrainDepth = read(fields, Field::txtSDrainDepth);
-  write(fields, Field::txtSbdd, values.DrainDepth);
-  values.ImpDepth = read(fields, Field::txtSImpDepth);
-  values.HydCon = read(fields, Field::txtSHydCon);
-  write(fields, Field::txtSbK, values.HydCon);
-  values.OverDrain = read(fields, Field::txtOverDrain);
-  write(fields, Field::txtSbY0, values.OverDrain);
+  values.DrainDepth = numberIn(fields, Field::txtSDrainDepth);
+  writeNumber(fields, Field::txtSbdd, values.DrainDepth);
+  values.ImpDepth = numberIn(fields, Field::txtSImpDepth);
+  values.HydCon = numberIn(fields, Field::txtSHydCon);
+  writeNumber(fields, Field::txtSbK, values.HydCon);
+  values.OverDrain = numberIn(fields, Field::txtOverDrain);
+  writeNumber(fields, Field::txtSbY0, values.OverDrain);
 
   // The typed mid-drain height enters unrounded; only the difference is stored.
-  values.MidHeight = read(fields, Field::txtMidDrain) - values.OverDrain;
+  values.MidHeight = numberIn(fields, Field::txtMidDrain) - values.OverDrain;
   fields.setText(Field::txtSbM, fields.text(Field::txtMidDrain));
 
   if (!(values.MidHeight < 0)) {
@@ -60,21 +55,21 @@ void calculateSubirrigation(Fields& fields, WorkingValues& values) {
   }
 
   values.DrainToImp = values.ImpDepth - values.DrainDepth;
-  write(fields, Field::txtSbd, values.DrainToImp);
+  writeNumber(fields, Field::txtSbd, values.DrainToImp);
 
   values.Spacing = 100;
   values.SpacingChange = 20;
   values.EffRadius = EffectiveRadius(fields);
   // Water fed in through the drains is a negative drainage rate.
-  values.DCoeff = -read(fields, Field::txtICoeff) / 12;
+  values.DCoeff = -numberIn(fields, Field::txtICoeff) / 12;
 
   iterateSpacing(values);
 
   values.Spacing = floorHalfUp(values.Spacing * 10) / 10;
 
-  write(fields, Field::txtdeSb, values.EquivDepth);
-  write(fields, Field::txtSbde, values.EquivDepth);
-  write(fields, Field::txtSbS, values.Spacing);
+  writeNumber(fields, Field::txtdeSb, values.EquivDepth);
+  writeNumber(fields, Field::txtSbde, values.EquivDepth);
+  writeNumber(fields, Field::txtSbS, values.Spacing);
   writeResult(fields, Field::txtSbSpacing, generalForm(values.Spacing.value()));
 }
 

@@ -8,16 +8,11 @@
 #include "spacing/checked_math.h"
 #include "spacing/effective_radius.h"
 #include "spacing/equivalent_depth.h"
+#include "spacing/field_numbers.h"
 
 namespace wexmoor {
 
 namespace {
-
-double numberIn(const Fields& fields, Field field) { return readNumber(fields.text(field)); }
-
-void show(Fields& fields, Field box, const Single& value) {
-  fields.setText(box, generalForm(value.value()));
-}
 
 // The logarithm of the drawdown ratio for the selected water-table shape, from
 // m0 = InitHeight, m1 = MidHeight and the equivalent depth de. It stays in
@@ -52,10 +47,10 @@ void calSpacing(Fields& fields, WorkingValues& values) {
     values.Spacing = newSpacing;
   }
 
-  show(fields, Field::txtdeT, values.EquivDepth);
-  show(fields, Field::txtTde, values.EquivDepth);
+  writeNumber(fields, Field::txtdeT, values.EquivDepth);
+  writeNumber(fields, Field::txtTde, values.EquivDepth);
   writeResult(fields, Field::txtTSpacing, generalForm(values.Spacing.value()));
-  show(fields, Field::txtTs, values.Spacing);
+  writeNumber(fields, Field::txtTs, values.Spacing);
 }
 
 // The drawdown time for the typed spacing. A zero or negative logarithm term
@@ -69,7 +64,7 @@ void calTime(Fields& fields, WorkingValues& values) {
                        values.HydCon * 10 * de) *
                 Lg;
 
-  show(fields, Field::txtdeT, values.EquivDepth);
+  writeNumber(fields, Field::txtdeT, values.EquivDepth);
   writeResult(fields, Field::txtTime, patternForm(values.Time.value()));
 }
 
@@ -77,21 +72,21 @@ void calTime(Fields& fields, WorkingValues& values) {
 
 void calculateTransient(Fields& fields, WorkingValues& values) {
   values.TDrainDepth = numberIn(fields, Field::txtTDrainDepth);
-  show(fields, Field::txtTdd, values.TDrainDepth);
+  writeNumber(fields, Field::txtTdd, values.TDrainDepth);
   values.TImpDepth = numberIn(fields, Field::txtTImpDepth);
   values.TIMidDepth = numberIn(fields, Field::txtTIMidDepth);
   values.TFMidDepth = numberIn(fields, Field::txtTFMidDepth);
   values.HydCon = numberIn(fields, Field::txtTHydCon);
-  show(fields, Field::txtTk, values.HydCon);
+  writeNumber(fields, Field::txtTk, values.HydCon);
   values.DrainPor = numberIn(fields, Field::txtTDrainPor);
-  show(fields, Field::txtTf, values.DrainPor);
+  writeNumber(fields, Field::txtTf, values.DrainPor);
 
   values.InitHeight = values.TDrainDepth - values.TIMidDepth;
-  show(fields, Field::txtTm0, values.InitHeight);
+  writeNumber(fields, Field::txtTm0, values.InitHeight);
   values.MidHeight = values.TDrainDepth - values.TFMidDepth;
-  show(fields, Field::txtTm1, values.MidHeight);
+  writeNumber(fields, Field::txtTm1, values.MidHeight);
   values.DrainToImp = values.TImpDepth - values.TDrainDepth;
-  show(fields, Field::txtTd, values.DrainToImp);
+  writeNumber(fields, Field::txtTd, values.DrainToImp);
   values.EffRadius = EffectiveRadius(fields);
 
   if (fields.isSelected(Option::optSpacing)) {
