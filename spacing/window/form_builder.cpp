@@ -1,6 +1,8 @@
 // Named controls with the looks the window gives each kind.
 #include "spacing/window/form_builder.h"
 
+#include <limits>
+
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -53,6 +55,8 @@ QLabel* addLabel(QWidget* parent, const QString& name, const QString& caption,
 QLineEdit* addTextBox(QWidget* parent, Field field, const Twips& place, Qt::Alignment alignment) {
   auto* box = new QLineEdit(parent);
   box->setObjectName(nameOf(field));
+  // Text boxes take text of any length, not only Qt's default 32767 characters.
+  box->setMaxLength(std::numeric_limits<int>::max());
   box->setText(QString::fromStdString(std::string(designText(field))));
   box->setAlignment(alignment | Qt::AlignVCenter);
   applyLook(box, designLook(field));

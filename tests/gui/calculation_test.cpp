@@ -186,6 +186,16 @@ TEST_F(CalculationTest, AFaultIsToldAndTheProgramGoesOn) {
   EXPECT_EQ(text("txtSpacing"), " 105.9");
 }
 
+TEST_F(CalculationTest, AVeryLongNumberIsTakenWholeAndOverflows) {
+  // Longer than Qt's default limit of 32767 characters; far beyond the float range.
+  find<QLineEdit>("txtDrainDepth")->setText(QString(40000, '9'));
+  click("cmdCalculate");
+
+  EXPECT_EQ(text("txtDrainDepth").size(), 40000);
+  EXPECT_EQ(takeMessages(), std::vector<std::string>{faultMessage(Fault::Overflow)});
+  expectTexts({{"txtSdd", "dd"}, {"txtSpacing", "80"}});
+}
+
 TEST_F(CalculationTest, SubirrigationCheckStopsBeforeTheFormulasWithItsMessage) {
   chooseTab(2);
   type("txtMidDrain", "2");
