@@ -10,6 +10,7 @@
 #include "spacing/steady_state.h"
 #include "spacing/subirrigation.h"
 #include "spacing/transient.h"
+#include "spacing/window/conductivity_buttons.h"
 #include "spacing/window/controls.h"
 #include "spacing/window/diagrams.h"
 #include "spacing/window/fonts.h"
@@ -62,6 +63,7 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
   connectCalculation("cmdCalculate", calculateSteadyState);
   connectCalculation("cmdTCal", calculateTransient);
   connectCalculation("cmdSbCalculate", calculateSubirrigation);
+  connectConductivityButtons(this);
 
   setKeyboardOrder(this);
   control<QPushButton>(this, "cmdQuit")->setFocus();
