@@ -1,4 +1,4 @@
-// Picture boxes, value boxes and the symbols placed over the diagrams.
+// Picture boxes with their diagram bitmaps, value boxes and the symbols placed over them.
 #include "spacing/window/diagrams.h"
 
 #include <initializer_list>
@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPalette>
 
+#include "assets/diagrams/diagram_pictures.h"
 #include "spacing/window/controls.h"
 #include "spacing/window/fonts.h"
 #include "spacing/window/picture_box.h"
@@ -59,6 +60,7 @@ void addSymbol(PictureBox* picture, const QString& name, const QString& caption,
 
 void buildDiagrams(QWidget* window) {
   auto* steady = new PictureBox("picSteady", {6720, 1560, 6930, 3270}, window);
+  steady->setPicture(diagrams::steadyState);
   addValueBoxes(steady, {
                             {Field::txtSdd, {720, 600, 735, 375}},
                             {Field::txtSd, {0, 2040, 495, 375}},
@@ -70,6 +72,7 @@ void buildDiagrams(QWidget* window) {
                         });
 
   auto* kirkham = new PictureBox("picKirkham", {6720, 1560, 6930, 3270}, window);
+  kirkham->setPicture(diagrams::kirkham);
   addValueBoxes(kirkham, {
                              {Field::txtKt, {3240, 90, 975, 225}},
                              {Field::txtKb, {960, 840, 735, 285}},
@@ -81,6 +84,7 @@ void buildDiagrams(QWidget* window) {
   kirkham->hide();
 
   auto* transient = new PictureBox("picTransient", {6720, 1560, 6930, 3270}, window);
+  transient->setPicture(diagrams::transient);
   addValueBoxes(transient, {
                                {Field::txtTdd, {600, 600, 495, 285}},
                                {Field::txtTd, {0, 1920, 495, 285}},
@@ -97,6 +101,7 @@ void buildDiagrams(QWidget* window) {
   transient->hide();
 
   auto* subIrrigate = new PictureBox("picSubIrrigate", {6720, 1560, 6930, 3330}, window);
+  subIrrigate->setPicture(diagrams::subirrigation);
   addValueBoxes(subIrrigate, {
                                  {Field::txtSbdd, {720, 720, 735, 375}},
                                  {Field::txtSbY0, {5280, 720, 735, 285}},

@@ -1,5 +1,9 @@
-// Picture boxes: a two-pixel sunken border around a client area in button face.
+// Picture boxes: a two-pixel sunken border around a client area in button face,
+// with the diagram's bitmap at its top left.
 #include "spacing/window/picture_box.h"
+
+#include <QPainter>
+#include <QtGlobal>
 
 #include "spacing/window/system_colours.h"
 
@@ -17,6 +21,21 @@ PictureBox::PictureBox(const QString& name, const Twips& place, QWidget* parent)
 
 void PictureBox::placeOnClient(QWidget* control, const Twips& place) const {
   placeAt(control, place, clientOrigin());
+}
+
+void PictureBox::setPicture(const QString& resource) {
+  const QImage loaded(resource);
+  if (loaded.isNull()) qWarning("%s: no picture at %s", qPrintable(objectName()), qPrintable(resource));
+  picture_ = loaded.convertToFormat(QImage::Format_RGB888);
+  update();
+}
+
+void PictureBox::paintEvent(QPaintEvent* event) {
+  QFrame::paintEvent(event);
+  QPainter painter(this);
+  // A bitmap larger than the client area is cut at the border, not drawn over it.
+  painter.setClipRect(contentsRect());
+  painter.drawImage(clientOrigin(), picture_);
 }
 
 }  // namespace wexmoor

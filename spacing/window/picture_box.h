@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QFrame>
+#include <QImage>
 #include <QString>
 
 #include "spacing/window/twips.h"
@@ -18,6 +19,19 @@ public:
   // Places a control in twips from the top left of the client area.
   void placeOnClient(QWidget* control, const Twips& place) const;
   QPoint clientOrigin() const { return contentsRect().topLeft(); }
+
+  // Loads the bitmap (a resource path) shown unscaled at the top left of the
+  // client area; the box keeps its size, its background showing where the
+  // bitmap does not reach.
+  void setPicture(const QString& resource);
+  // The bitmap as shown, 24 bits a pixel; null while none is loaded.
+  const QImage& picture() const { return picture_; }
+
+protected:
+  void paintEvent(QPaintEvent* event) override;
+
+private:
+  QImage picture_;
 };
 
 }  // namespace wexmoor
