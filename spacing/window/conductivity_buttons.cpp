@@ -1,8 +1,63 @@
 // The three "Hydraulic Conductivity (ft/day)" buttons and the conductivity window they open.
 #include "spacing/window/conductivity_buttons.h"
 
+#include <array>
+
+#include <QLineEdit>
+#include <QObject>
+#include <QPointer>
+#include <QPushButton>
+
+#include "conductivity/conductivity_window.h"
+#include "spacing/window/controls.h"
+
 namespace wexmoor {
 
-void connectConductivityButtons(QWidget*) {}
+namespace {
+
+// Keeps the main window's one conductivity window and fills the three
+// conductivity fields from its Calculate.
+class ConductivityButtons : public QObject {
+public:
+  explicit ConductivityButtons(QWidget* mainWindow)
+      : QObject(mainWindow),
+        fields_{control<QLineEdit>(mainWindow, "txtHydCon"),
+                control<QLineEdit>(mainWindow, "txtTHydCon"),
+                control<QLineEdit>(mainWindow, "txtSHydCon")} {
+    for (const char* name : {"cndHydCon", "cmdHydCon", "cmdHydConn"}) {
+      connect(control<QPushButton>(mainWindow, name), &QPushButton::clicked, this,
+              &ConductivityButtons::showWindow);
+    }
+  }
+
+  // The conductivity window is a top-level window of its own, so that closing
+  // the main window leaves it open; it ends with the main window's life.
+  ~ConductivityButtons() override { delete window_; }
+
+private:
+  void showWindow() {
+    // A closed window is hidden at once and deleted later; it counts as gone.
+    if (window_ == nullptr || !window_->isVisible()) {
+      window_ = new ConductivityWindow;
+      connect(window_, &ConductivityWindow::handOver, this, [this](const QString& conductivity) {
+        for (QLineEdit* field : fields_) field->setText(conductivity);
+      });
+    }
+    if (window_->isMinimized()) {
+      window_->showNormal();
+    } else {
+      window_->show();
+    }
+    window_->raise();
+    window_->activateWindow();
+  }
+
+  std::array<QLineEdit*, 3> fields_;
+  QPointer<ConductivityWindow> window_;
+};
+
+}  // namespace
+
+void connectConductivityButtons(QWidget* mainWindow) { new ConductivityButtons(mainWindow); }
 
 }  // namespace wexmoor

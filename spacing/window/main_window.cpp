@@ -1,9 +1,11 @@
-// Assembles frmVerlune and binds its Calculate buttons to the calculations.
+// Assembles frmVerlune, binds its buttons, options and tabs to their handlers,
+// and runs the load handler before the window is first shown.
 #include "spacing/window/main_window.h"
 
 #include <utility>
 
 #include <QComboBox>
+#include <QEvent>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -12,11 +14,18 @@
 #include "spacing/transient.h"
 #include "spacing/window/conductivity_buttons.h"
 #include "spacing/window/controls.h"
+#include "spacing/window/depth_box_buttons.h"
+#include "spacing/window/diagram_toggle.h"
+#include "spacing/window/diagram_update.h"
 #include "spacing/window/diagrams.h"
 #include "spacing/window/fonts.h"
 #include "spacing/window/form_builder.h"
 #include "spacing/window/keyboard_order.h"
+#include "spacing/window/option_handlers.h"
+#include "spacing/window/outer_width.h"
 #include "spacing/window/pages.h"
+#include "spacing/window/reset.h"
+#include "spacing/window/start_up.h"
 #include "spacing/window/system_colours.h"
 #include "spacing/window/tab_control.h"
 #include "spacing/window/window_fields.h"
@@ -39,7 +48,7 @@ const QStringList diameterEntries = {
 
 }  // namespace
 
-MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
+MainWindow::MainWindow(QWidget* parent) : QWidget(parent), frame_(frameAllowance(this)) {
   setObjectName("frmVerlune");
   setWindowTitle("Wexmoor ");
   setFont(windowFont());
@@ -64,15 +73,47 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
   connectCalculation("cmdTCal", calculateTransient);
   connectCalculation("cmdSbCalculate", calculateSubirrigation);
   connectConductivityButtons(this);
+  controls_ = MainControls::of(this);
+  connectHandlers();
 
   setKeyboardOrder(this);
   control<QPushButton>(this, "cmdQuit")->setFocus();
+
+  startUp(controls_);
 }
 
 MainWindow::~MainWindow() = default;
 
 void MainWindow::setMessageHandler(MessageHandler handler) {
   fields_->setMessageHandler(std::move(handler));
+}
+
+void MainWindow::setProgramEnd(ProgramEnd end) { end_ = std::move(end); }
+
+bool MainWindow::event(QEvent* event) {
+  const bool handled = QWidget::event(event);
+  switch (event->type()) {
+    case QEvent::Show:
+    case QEvent::Move:
+    case QEvent::Resize:
+      keepOuterWidth();
+      break;
+    default:
+      break;
+  }
+  return handled;
+}
+
+// A platform adds its frame once the window is on screen, or changes it with
+// its theme; the client area gives way, so that the outer width stays the one
+// the handlers or the user set.
+void MainWindow::keepOuterWidth() {
+  if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)) return;
+  const int frame = frameAllowance(this);
+  if (frame == frame_) return;
+  const int outer = width() + frame_;
+  frame_ = frame;
+  resize(outer - frame, height());
 }
 
 void MainWindow::buildDiameterList() {
@@ -93,6 +134,20 @@ void MainWindow::buildBottomRow() {
   addButton(this, "cmdTReset", "Reset", {2490, 6360, 1755, 735});
   addButton(this, "Command1", "", {4365, 6360, 255, 735});
   addButton(this, "cmdQuit", "Quit", {4740, 6360, 1755, 735});
+}
+
+void MainWindow::connectHandlers() {
+  const auto onClick = [this](const char* button, auto handler) {
+    connect(control<QPushButton>(this, button), &QPushButton::clicked, this, handler);
+  };
+  onClick("cmdShow", [this] { toggleDiagram(controls_); });
+  onClick("cmdTReset", [this] { reset(controls_, *fields_); });
+  onClick("cmdQuit", [this] { end_(); });
+  connectOptionHandlers(controls_, *fields_);
+  connectDepthBoxButtons(controls_);
+  const auto update = [this] { updateDiagram(controls_, *fields_); };
+  connect(controls_.tabSpacing, &TabControl::clicked, this, update);
+  connect(controls_.tabSpacing, &TabControl::doubleClicked, this, update);
 }
 
 void MainWindow::connectCalculation(const char* button, Calculation calculation) {

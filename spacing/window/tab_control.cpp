@@ -63,7 +63,10 @@ void CaptionRow::mousePressEvent(QMouseEvent* event) {
 
 void CaptionRow::mouseDoubleClickEvent(QMouseEvent* event) {
   QTabBar::mousePressEvent(event);
-  if (event->button() == Qt::LeftButton && tabAt(event->position().toPoint()) >= 0) {
+  const int tab = tabAt(event->position().toPoint());
+  if (event->button() == Qt::LeftButton && tab >= 0) {
+    // Styles that choose a tab on release, not on press, have not chosen it yet.
+    setCurrentIndex(tab);
     emit doubleClicked();
   }
 }

@@ -1,0 +1,34 @@
+// Finding and driving the conductivity window as a user would.
+#pragma once
+
+#include <vector>
+
+#include <QString>
+
+#include "conductivity/conductivity_window.h"
+
+class QWidget;
+
+namespace wexmoor::gui {
+
+// The conductivity windows that are open, that is shown and not yet closed.
+std::vector<ConductivityWindow*> openConductivityWindows();
+
+// The one open conductivity window; throws, failing the test, when none or
+// more than one is open.
+ConductivityWindow* theConductivityWindow();
+
+// Replaces the text of the named box under root by typing, after selecting it all.
+void typeInto(const QWidget* root, const QString& box, const QString& text);
+// Clicks the named button or option under root.
+void clickOn(const QWidget* root, const QString& button);
+// Clicks the unit option that shows this caption.
+void chooseUnit(const ConductivityWindow* window, const QString& caption);
+
+// Row 1 "1" and "1", rows 2 to 7 empty, "feet/day" the only selected unit.
+void expectDesignContents(const ConductivityWindow* window);
+
+// Runs the deletions that closed windows have left pending.
+void runPendingDeletions();
+
+}  // namespace wexmoor::gui
