@@ -17,6 +17,7 @@
 #include "conductivity/conductivity_window.h"
 #include "spacing/fault.h"
 #include "tests/conductivity/conductivity_fixture.h"
+#include "tests/gui/message_box_answer.h"
 #include "tests/gui/window_fixture.h"
 
 namespace wexmoor::gui {
@@ -134,29 +135,13 @@ TEST_F(ConductivityButtonsTest, AnOverflowIsToldInTheProgramsBoxAndWritesNothing
   typeInto(conductivity, "txtY_1", "1e38");
   chooseUnit(conductivity, "feet/hour");
 
-  // Answers the real box from inside its event loop, so that the test never waits on it.
-  QString caption;
-  QString prompt;
-  bool iconless = false;
-  QTimer answer;
-  answer.setInterval(0);
-  QObject::connect(&answer, &QTimer::timeout, [&] {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (box == nullptr) return;
-    answer.stop();
-    caption = box->windowTitle();
-    prompt = box->text();
-    iconless = box->icon() == QMessageBox::NoIcon && box->buttons().size() == 1 &&
-               box->button(QMessageBox::Ok) != nullptr;
-    QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
-  });
-  answer.start();
-  clickOn(conductivity, "cmdK_Effect");
-  answer.stop();
+  const SeenBox seen = answerMessageBox([&] { clickOn(conductivity, "cmdK_Effect"); });
 
-  EXPECT_EQ(caption, "Verlune1");
-  EXPECT_EQ(prompt.toStdString(), faultMessage(Fault::Overflow));
-  EXPECT_TRUE(iconless);
+  EXPECT_EQ(seen.caption, "Verlune1");
+  EXPECT_EQ(seen.prompt.toStdString(), faultMessage(Fault::Overflow));
+  EXPECT_EQ(seen.icon, QMessageBox::NoIcon);
+  EXPECT_EQ(seen.buttons, 1);
+  EXPECT_TRUE(seen.okButton);
   for (const QString& field : conductivityFields) {
     EXPECT_EQ(text(field), "3") << field.toStdString();
   }
