@@ -2,7 +2,8 @@
 # Sets up a Debian machine, builds, and then runs the program or its tests.
 #   ./build.sh run    install what is missing, build, start the program
 #   ./build.sh test   install what is missing, build, run every test with ctest
-# BUILD_DIR (default build) and WEXMOOR_SANITIZE=ON select another build.
+# BUILD_DIR (default build) and WEXMOOR_SANITIZE=ON select another build;
+# WEXMOOR_WERROR=ON makes compiler warnings errors.
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -24,7 +25,7 @@ fi
 
 build_dir=${BUILD_DIR:-build}
 cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DWEXMOOR_SANITIZE="${WEXMOOR_SANITIZE:-OFF}"
+  -DWEXMOOR_SANITIZE="${WEXMOOR_SANITIZE:-OFF}" -DWEXMOOR_WERROR="${WEXMOOR_WERROR:-OFF}"
 cmake --build "$build_dir" --parallel
 
 if [ "$mode" = run ]; then

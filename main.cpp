@@ -2,7 +2,7 @@
 #include <QApplication>
 
 #include "spacing/window/main_window.h"
-#include "spacing/window/message_box.h"
+#include "widgets/message_box.h"
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);

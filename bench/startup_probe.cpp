@@ -10,7 +10,7 @@
 
 #ifdef WEXMOOR_PROBE_MAIN_WINDOW
 #include "spacing/window/main_window.h"
-#include "spacing/window/message_box.h"
+#include "widgets/message_box.h"
 #endif
 
 namespace {

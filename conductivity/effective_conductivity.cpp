@@ -2,8 +2,8 @@
 #include "conductivity/effective_conductivity.h"
 
 #include "common/number_text.h"
-#include "spacing/checked_math.h"
-#include "spacing/single.h"
+#include "common/checked_math.h"
+#include "common/single.h"
 
 namespace wexmoor {
 

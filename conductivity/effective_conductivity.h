@@ -5,7 +5,7 @@
 #include <string>
 #include <variant>
 
-#include "spacing/fault.h"
+#include "common/fault.h"
 
 namespace wexmoor {
 

@@ -3,7 +3,7 @@
 
 #include <optional>
 
-#include "spacing/fault.h"
+#include "common/fault.h"
 #include "spacing/fields.h"
 #include "spacing/working_values.h"
 

@@ -3,7 +3,7 @@
 
 #include "common/number_text.h"
 #include "spacing/fields.h"
-#include "spacing/single.h"
+#include "common/single.h"
 
 namespace wexmoor {
 

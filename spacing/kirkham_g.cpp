@@ -3,8 +3,8 @@
 
 #include <cmath>
 
-#include "spacing/checked_math.h"
-#include "spacing/single.h"
+#include "common/checked_math.h"
+#include "common/single.h"
 
 namespace wexmoor {
 

@@ -5,7 +5,7 @@
 
 #include "common/number_text.h"
 #include "spacing/calculation.h"
-#include "spacing/checked_math.h"
+#include "common/checked_math.h"
 #include "spacing/effective_radius.h"
 #include "spacing/equivalent_depth.h"
 #include "spacing/field_numbers.h"

@@ -1,7 +1,7 @@
 // The main window's working values, shared by all three calculators.
 #pragma once
 
-#include "spacing/single.h"
+#include "common/single.h"
 
 namespace wexmoor {
 

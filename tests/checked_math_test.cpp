@@ -4,9 +4,9 @@
 #include <cfloat>
 #include <cmath>
 
-#include "spacing/checked_math.h"
-#include "spacing/fault.h"
-#include "spacing/single.h"
+#include "common/checked_math.h"
+#include "common/fault.h"
+#include "common/single.h"
 #include "spacing/working_values.h"
 
 namespace wexmoor {

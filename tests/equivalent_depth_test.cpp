@@ -8,7 +8,7 @@
 #include <string>
 
 #include "common/number_text.h"
-#include "spacing/fault.h"
+#include "common/fault.h"
 
 namespace wexmoor {
 namespace {
@@ -49,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
                   3.6726486682891846f},
         DepthCase{"SpacingBelowPiTimesRadiusGivesNegativeDepth", 0.1f, 0.2f, 0.142f,
                   -0.09882257133722305f}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST(EquivalentDepth, DefaultsShowAsTheWindowWritesThem) {
   EXPECT_EQ(generalForm(equivalentDepth(2.0f, 100.0f, 0.008f)), " 1.63545");
@@ -84,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 Fault::LogarithmNotPositive},
                       FaultCase{"TinySpacingOverflowsX", 1e30f, 1e-30f, 0.008f, Fault::Overflow},
                       FaultCase{"ZeroRadius", 2.0f, 100.0f, 0.0f, Fault::DivisionByZero}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST(Effdpt2, StoresTheDepthOfTheWorkingValues) {
   WorkingValues values;

@@ -6,7 +6,7 @@
 #include <ostream>
 #include <string>
 
-#include "spacing/fault.h"
+#include "common/fault.h"
 
 namespace wexmoor {
 namespace {
@@ -42,7 +42,7 @@ INSTANTIATE_TEST_SUITE_P(
         GCase{"CalculatorDefaults", 2.0f, 6.0f, 0.008f, 100.0f, 12.61982250213623f},
         GCase{"ZeroSpacingHasAG", 2.0f, 6.0f, 0.008f, 0.0f, 517.4127197265625f},
         GCase{"NegativeSpacingGivesTheSameG", 2.0f, 6.0f, 0.008f, -100.0f, 12.61982250213623f}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST(KirkamG, CappedTermsAddNothingAndNothingOverflows) {
   // Exactly 2 ln(T2 / T1): every one of the 20 terms is 0 in double precision.
@@ -88,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
                   Fault::LogarithmNotPositive},
         FaultCase{"LargeNegativeSpacing", 2.0f, 6.0f, 0.008f, -1000.0f, Fault::Overflow},
         FaultCase{"NegativeLayerDepth", -10.0f, -6.0f, 0.008f, 1000.0f, Fault::Overflow}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST(CosH, LimitsArgumentsAbove200Only) {
   EXPECT_EQ(CosH(0), 1.0);

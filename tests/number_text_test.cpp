@@ -54,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ReadCase{"FractionBeyondRange", "0.01e311", DBL_MAX},
                       ReadCase{"LongDigitString", std::string(5000, '9'), DBL_MAX},
                       ReadCase{"LongFraction", "0." + std::string(5000, '3'), 1.0 / 3.0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST(ReadNumber, NeverThrowsOnArbitraryBytes) {
   std::string text;
@@ -103,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
                       WriteCase{"SmallUsesExponent", 0.00001f, " 1E-05", "0.0"},
                       WriteCase{"FloatMax", FLT_MAX, " 3.402823E+38",
                                 "340282346638528859811704183484516925440.0"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST(FloorHalfUp, RoundsTiesUpwardsForBothSigns) {
   EXPECT_EQ(floorHalfUp(1062.5), 1063.0);

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "spacing/calculation.h"
-#include "spacing/fault.h"
+#include "common/fault.h"
 #include "tests/support/recording_fields.h"
 
 namespace wexmoor {
@@ -239,7 +239,7 @@ INSTANTIATE_TEST_SUITE_P(
         ResultCase{"NegativeSpacingKirkham",
                    {Mode::Coefficient, Equation::Kirkham, {{Field::txtSpacing, "-80"}}, -1},
                    coefficientResults(" 0", "-1.789", "-80")}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(SteadyStateTest, StopAtExactlyOneLeavesThatChange) {
   type({{Field::txtDCoeff, "0.41055174"}});
@@ -396,7 +396,7 @@ INSTANTIATE_TEST_SUITE_P(
                    6},
                   Fault::SpacingDoesNotSettle,
                   commonWrites({" 3", " 0.05", " 0.02999997", " 2.97", " 0.4000001", ">=12", 6})}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(SteadyStateTest, AFaultKeepsThePondedDepthAlreadyInFeet) {
   choose(Mode::Spacing, Equation::Kirkham);

@@ -150,7 +150,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {{Field::txtSImpDepth, "4"}, {Field::txtICoeff, "12"},
                      {Field::txtSHydCon, "292.5468444824219"}},
                     -1, " 59.2", " 0", 0.0f, {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 struct HeightCase {
   const char* name;
@@ -196,7 +196,7 @@ TEST_P(SubirrigationHeightCheckTest, ShowsTheMessageAndStopsBeforeTheFormulas) {
 INSTANTIATE_TEST_SUITE_P(Heights, SubirrigationHeightCheckTest,
                          ::testing::Values(HeightCase{"BothHeightsTwo", "2", 0.0f},
                                            HeightCase{"MidDrainAboveOverDrain", "3", 1.0f}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST(SubirrigationHeightCheck, LeavesAResultFieldThatHasNeverBeenWritten) {
   testing::RecordingFields fields;
@@ -273,7 +273,7 @@ INSTANTIATE_TEST_SUITE_P(
                   concat({"txtSbdd= 2", "txtSbK= 0.02", "txtSbY0= 0.1", "txtSbM=0", "txtSbd= 4"},
                          radiusWrites(">=12", 6)),
                   std::nullopt}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace
 }  // namespace wexmoor

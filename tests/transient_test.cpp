@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "spacing/calculation.h"
-#include "spacing/fault.h"
+#include "common/fault.h"
 #include "tests/support/recording_fields.h"
 
 namespace wexmoor {
@@ -190,7 +190,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {{Field::txtTImpDepth, "3"}},
                    "-1",
                    " 49.66189"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST(TransientCalculation, FaultKeepsTheInputStepAndLeavesTheResults) {
   testing::RecordingFields fields;
@@ -357,7 +357,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {Field::txtTDrainPor, "0.3"}},
                   Fault::SpacingDoesNotSettle,
                   6}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace
 }  // namespace wexmoor

@@ -8,7 +8,7 @@
 #include <QPointer>
 #include <QPushButton>
 
-#include "conductivity/conductivity_window.h"
+#include "conductivity/window/conductivity_window.h"
 #include "spacing/window/controls.h"
 
 namespace wexmoor {

@@ -5,7 +5,7 @@
 
 #include "spacing/fields.h"
 #include "spacing/window/main_controls.h"
-#include "spacing/window/tab_control.h"
+#include "widgets/tab_control.h"
 
 namespace wexmoor {
 

@@ -9,10 +9,10 @@
 
 #include "assets/diagrams/diagram_pictures.h"
 #include "spacing/window/controls.h"
-#include "spacing/window/fonts.h"
-#include "spacing/window/picture_box.h"
-#include "spacing/window/rule.h"
-#include "spacing/window/system_colours.h"
+#include "widgets/fonts.h"
+#include "widgets/picture_box.h"
+#include "widgets/rule.h"
+#include "widgets/system_colours.h"
 
 namespace wexmoor {
 

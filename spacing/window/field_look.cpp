@@ -4,7 +4,7 @@
 #include <QLineEdit>
 #include <QPalette>
 
-#include "spacing/window/system_colours.h"
+#include "widgets/system_colours.h"
 
 namespace wexmoor {
 

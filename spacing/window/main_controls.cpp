@@ -8,7 +8,7 @@
 #include <QRadioButton>
 
 #include "spacing/window/controls.h"
-#include "spacing/window/tab_control.h"
+#include "widgets/tab_control.h"
 
 namespace wexmoor {
 

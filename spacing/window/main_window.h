@@ -8,7 +8,7 @@
 
 #include "spacing/calculation.h"
 #include "spacing/window/main_controls.h"
-#include "spacing/window/message_box.h"
+#include "widgets/message_box.h"
 #include "spacing/window/program_end.h"
 #include "spacing/working_values.h"
 

@@ -5,7 +5,7 @@
 
 #include <QWidget>
 
-#include "spacing/window/twips.h"
+#include "widgets/twips.h"
 
 namespace wexmoor {
 

@@ -5,7 +5,7 @@
 
 #include "spacing/window/diagram_toggle.h"
 #include "spacing/window/main_controls.h"
-#include "spacing/window/tab_control.h"
+#include "widgets/tab_control.h"
 
 namespace wexmoor {
 

@@ -1,8 +1,9 @@
 // The "Steady State" page: mode and equation options, the input frame fraSteady.
 #include <QFrame>
 
-#include "spacing/window/form_builder.h"
-#include "spacing/window/option_frame.h"
+#include "spacing/window/page_builder.h"
+#include "widgets/form_builder.h"
+#include "widgets/option_frame.h"
 #include "spacing/window/pages.h"
 
 namespace wexmoor {

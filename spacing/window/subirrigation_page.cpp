@@ -1,7 +1,8 @@
 // The "Sub Irrigation" page: the input frame Frame3.
 #include <QFrame>
 
-#include "spacing/window/form_builder.h"
+#include "spacing/window/page_builder.h"
+#include "widgets/form_builder.h"
 #include "spacing/window/pages.h"
 
 namespace wexmoor {

@@ -1,11 +1,12 @@
 // The "Transient" page: mode and water-table shape options, the input frame fraTransient.
 #include <QRadioButton>
 
-#include "spacing/window/fonts.h"
+#include "widgets/fonts.h"
 #include <QFrame>
 
-#include "spacing/window/form_builder.h"
-#include "spacing/window/option_frame.h"
+#include "spacing/window/page_builder.h"
+#include "widgets/form_builder.h"
+#include "widgets/option_frame.h"
 #include "spacing/window/pages.h"
 
 namespace wexmoor {

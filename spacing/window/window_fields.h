@@ -5,7 +5,7 @@
 #include <array>
 
 #include "spacing/fields.h"
-#include "spacing/window/message_box.h"
+#include "widgets/message_box.h"
 
 class QComboBox;
 class QLineEdit;

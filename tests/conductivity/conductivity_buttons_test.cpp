@@ -14,8 +14,8 @@
 #include <QTest>
 #include <QTimer>
 
-#include "conductivity/conductivity_window.h"
-#include "spacing/fault.h"
+#include "conductivity/window/conductivity_window.h"
+#include "common/fault.h"
 #include "tests/conductivity/conductivity_fixture.h"
 #include "tests/gui/message_box_answer.h"
 #include "tests/gui/window_fixture.h"
@@ -127,7 +127,7 @@ INSTANTIATE_TEST_SUITE_P(
     Closings, ReopeningTest,
     ::testing::Values(Closing{"ByCalculate", true, " 2.666667"},
                       Closing{"ByTheCloseBox", false, "3"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(ConductivityButtonsTest, AnOverflowIsToldInTheProgramsBoxAndWritesNothing) {
   ConductivityWindow* conductivity = press("cndHydCon");

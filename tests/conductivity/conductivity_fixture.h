@@ -5,7 +5,7 @@
 
 #include <QString>
 
-#include "conductivity/conductivity_window.h"
+#include "conductivity/window/conductivity_window.h"
 
 class QWidget;
 

@@ -14,8 +14,8 @@
 #include <QRadioButton>
 #include <QTest>
 
-#include "conductivity/conductivity_window.h"
-#include "spacing/fault.h"
+#include "conductivity/window/conductivity_window.h"
+#include "common/fault.h"
 #include "tests/conductivity/conductivity_fixture.h"
 #include "tests/gui/window_fixture.h"
 
@@ -102,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Placement{"txtPoint_1", "fraShape", {8, 36, 57, 19}},
                       Placement{"txtX_7", "fraShape", {67, 156, 91, 19}},
                       Placement{"txtY_7", "fraShape", {160, 156, 83, 19}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 struct UnitOption {
   const char* name;
@@ -134,7 +134,7 @@ INSTANTIATE_TEST_SUITE_P(
                       UnitOption{"optUnits_2", "centimeters/day", 104, false},
                       UnitOption{"optUnits_3", "feet/day", 128, true},
                       UnitOption{"optUnits_4", "micrometers/second", 152, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(ConductivityWindowTest, CellsAreCentredBoldBlueOnTheirBackgrounds) {
   const QColor buttonFace = QApplication::palette().color(QPalette::Button);
@@ -207,7 +207,7 @@ INSTANTIATE_TEST_SUITE_P(
                       UnitCase{"CentimetersPerDay", "centimeters/day", " 0.032808"},
                       UnitCase{"FeetPerDay", "feet/day", " 1"},
                       UnitCase{"MicrometersPerSecond", "micrometers/second", " 0.283465"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(ConductivityWindowTest, CalculateHandsOverTheTypedLayersAndCloses) {
   type("txtX_1", "6");

@@ -87,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
                          " 53.70285"},
         ConductivityCase{"FactorInDoublePrecision", {{"47.7", "85.3"}}, U::CentimetersPerHour,
                          " 67.16536"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 struct OverflowCase {
   const char* name;
@@ -117,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
         OverflowCase{"AverageBeyondSinglePrecision", {{"1", "1e30"}, {"-1", ""}, {"1e-45", ""}},
                      U::FeetPerDay},
         OverflowCase{"ConvertedResultBeyondSinglePrecision", {{"1", "1e38"}}, U::FeetPerHour}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace
 }  // namespace wexmoor

@@ -12,7 +12,7 @@
 #include <QEvent>
 #include <QTest>
 
-#include "spacing/fault.h"
+#include "common/fault.h"
 #include "tests/gui/window_fixture.h"
 
 namespace wexmoor::gui {
@@ -75,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
     Shapes, TransientTest,
     ::testing::Values(TransientCase{"Elliptic", "optElliptic", " 108.5575", " 1.658332"},
                       TransientCase{"Parabolic", "optParabolic", " 57.55553", " 1.444649"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 struct SubirrigationCase {
   const char* name;
@@ -111,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
                                         " 1.192212"},
                       SubirrigationCase{"IrrigationCoefficient0_1", {{"txtICoeff", "0.1"}},
                                         " 95.5", " 1.622212"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(CalculationTest, SubirrigationWritesItsOwnBoxesAndTheTypedMidDrainText) {
   chooseTab(2);

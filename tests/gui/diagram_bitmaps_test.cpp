@@ -10,8 +10,8 @@
 #include <QImage>
 #include <QRect>
 
-#include "spacing/window/picture_box.h"
-#include "spacing/window/system_colours.h"
+#include "widgets/picture_box.h"
+#include "widgets/system_colours.h"
 #include "tests/gui/window_fixture.h"
 
 namespace wexmoor::gui {
@@ -64,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
         Bitmap{"picKirkham", ":/diagrams/kirkham.png", {458, 202}, {458, 214}},
         Bitmap{"picTransient", ":/diagrams/transient.png", {458, 213}, {458, 214}},
         Bitmap{"picSubIrrigate", ":/diagrams/subirrigation.png", {458, 218}, {458, 218}}),
-    [](const auto& info) { return std::string(info.param.box); });
+    [](const auto& row) { return std::string(row.param.box); });
 
 const QColor blue(0, 0, 255);
 const QColor purple(128, 0, 128);
@@ -118,8 +118,8 @@ INSTANTIATE_TEST_SUITE_P(
         SolidArea{"Ground", "picSubIrrigate", pixelsIn(0, 457, 0, 2), blue},
         SolidArea{"Y0Arrow", "picSubIrrigate", pixelsIn(404, 406, 24, 79), blue},
         SolidArea{"EquivalentDepthArrow", "picSubIrrigate", pixelsIn(68, 70, 107, 155), purple}),
-    [](const auto& info) {
-      return std::string(info.param.box).substr(3) + std::string(info.param.name);
+    [](const auto& row) {
+      return std::string(row.param.box).substr(3) + std::string(row.param.name);
     });
 
 struct Drains {
@@ -159,7 +159,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Drains{"picKirkham", {{83, 88}, {391, 88}}, false},
                       Drains{"picTransient", {{83, 96}, {392, 96}}, true},
                       Drains{"picSubIrrigate", {{86, 96}, {405, 95}}, true}),
-    [](const auto& info) { return std::string(info.param.box); });
+    [](const auto& row) { return std::string(row.param.box); });
 
 struct Layer {
   const char* box;
@@ -207,7 +207,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Layer{"picKirkham", 175, 200, 442, pixelsIn(146, 296, 182, 192)},
                       Layer{"picTransient", 185, 211, 442, pixelsIn(146, 296, 192, 203)},
                       Layer{"picSubIrrigate", 186, 212, 455, pixelsIn(150, 305, 191, 203)}),
-    [](const auto& info) { return std::string(info.param.box); });
+    [](const auto& row) { return std::string(row.param.box); });
 
 TEST_F(WindowTest, KirkhamPondedWaterIsACyanCheckerboard) {
   const QImage& picture = find<PictureBox>("picKirkham")->picture();

@@ -7,7 +7,7 @@
 
 #include <QString>
 
-#include "spacing/window/tab_control.h"
+#include "widgets/tab_control.h"
 #include "tests/gui/journal.h"
 #include "tests/gui/window_fixture.h"
 

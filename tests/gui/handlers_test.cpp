@@ -94,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ToggleCase{"DraggedOnePixelWiderNarrows", 0, 449, 6840.0f, "Show Diagram"},
                       ToggleCase{"WideDraggedToExactlyNarrowWidens", 1, 448, 13995.0f,
                                  "Hide Diagram"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(HandlersTest, APressOnAMaximisedWindowNarrowsItToItsNormalState) {
   window_->showMaximized();

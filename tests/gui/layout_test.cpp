@@ -12,8 +12,8 @@
 #include <QRadioButton>
 #include <QTest>
 
-#include "spacing/window/rule.h"
-#include "spacing/window/tab_control.h"
+#include "widgets/rule.h"
+#include "widgets/tab_control.h"
 #include "tests/gui/window_fixture.h"
 
 namespace wexmoor::gui {
@@ -151,7 +151,7 @@ INSTANTIATE_TEST_SUITE_P(
                      {"Label3", "Required Spacing (ft)"}},
                     {},
                     {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(WindowTest, EveryCaptionStaysSelectableBesideTheListAndTheShownHiddenBoxes) {
   for (const char* box : {"txtdeS", "txtdeT", "txtdeSb"}) find(box)->show();
@@ -231,7 +231,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Placement{"cmdTCal", "fraTransient", {24, 240, 81, 49}},
                       Placement{"txtSbSpacing", "Frame3", {264, 264, 73, 19}},
                       Placement{"cmdSbCalculate", "Frame3", {24, 240, 81, 49}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 struct ValueBoxDesign {
   const char* name;
@@ -295,7 +295,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ValueBoxDesign{"txtSbS", "picSubIrrigate", "S", {272, 128, 65, 25}},
                       ValueBoxDesign{"txtSbd", "picSubIrrigate", "d", {5, 152, 33, 25}},
                       ValueBoxDesign{"txtSbK", "picSubIrrigate", "", {376, 144, 49, 19}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(WindowTest, PictureBoxesAreSunkenFramesAroundTheirDiagrams) {
   for (const char* name : {"picSteady", "picKirkham", "picTransient", "picSubIrrigate"}) {
@@ -337,7 +337,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RuleDesign{17, "Frame3", 57}, RuleDesign{16, "Frame3", 89},
                       RuleDesign{15, "Frame3", 121}, RuleDesign{11, "Frame3", 153},
                       RuleDesign{12, "Frame3", 185}, RuleDesign{14, "Frame3", 220}),
-    [](const auto& info) { return "Line1_" + std::to_string(info.param.index); });
+    [](const auto& row) { return "Line1_" + std::to_string(row.param.index); });
 
 TEST_F(WindowTest, SymbolsOnTheDiagramsKeepTheirFontsAndColours) {
   auto* line = find<Rule>("Line2");

@@ -3,7 +3,7 @@
 
 #include <QApplication>
 
-#include "spacing/window/message_box.h"
+#include "widgets/message_box.h"
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

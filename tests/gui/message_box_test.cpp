@@ -7,7 +7,7 @@
 #include <QTest>
 
 #include "spacing/window/main_window.h"
-#include "spacing/window/tab_control.h"
+#include "widgets/tab_control.h"
 #include "tests/gui/message_box_answer.h"
 #include "tests/gui/window_fixture.h"
 

@@ -68,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(Ways, EquationTest,
                                            EquationCase{"ArrowKey", Way::ArrowKey},
                                            EquationCase{"SpaceKey", Way::SpaceKey},
                                            EquationCase{"Code", Way::Code}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(HandlersTest, OnAnotherTabTheEquationChangesTheCaptionOnly) {
   click("optKirk");
@@ -144,7 +144,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "optSpacing",
                  {"optTime cleared", "txtTSpacing colour",
                   "txtTSpacing disabled", "txtTime colour", "txtTime enabled"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(HandlersTest, DrainageCoefficientAfterASpacingCalculationMakesTheSpacingAnInput) {
   click("cmdCalculate");

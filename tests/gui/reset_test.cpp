@@ -167,7 +167,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {"txtSbSpacing", "active"}},
                   {"optSSpacing"},
                   "picSubIrrigate"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(HandlersTest, AfterResetTheFirstDiameterIsChosenAgainAndTheWorkingValuesStay) {
   auto* list = find<QComboBox>("ComboSize");
@@ -229,7 +229,7 @@ INSTANTIATE_TEST_SUITE_P(
                       UpdateCase{"SubIrrigation", true, 2, false, "picSubIrrigate"},
                       UpdateCase{"SteadyStateKirkhamDoubleClick", true, 0, true, "picKirkham"},
                       UpdateCase{"TransientDoubleClick", false, 1, true, "picTransient"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace
 }  // namespace wexmoor::gui

@@ -6,7 +6,7 @@
 #include <QPalette>
 #include <QTest>
 
-#include "spacing/window/tab_control.h"
+#include "widgets/tab_control.h"
 
 namespace wexmoor::gui {
 

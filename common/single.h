@@ -2,7 +2,7 @@
 // yields a double, so arithmetic between stores runs in double precision.
 #pragma once
 
-#include "spacing/checked_math.h"
+#include "common/checked_math.h"
 
 namespace wexmoor {
 

@@ -5,7 +5,7 @@
 #include <QFrame>
 #include <QString>
 
-#include "spacing/window/twips.h"
+#include "widgets/twips.h"
 
 class QRadioButton;
 

@@ -1,5 +1,5 @@
 // The tab control's caption row, its masked pages and the switching between them.
-#include "spacing/window/tab_control.h"
+#include "widgets/tab_control.h"
 
 #include <algorithm>
 
@@ -13,7 +13,7 @@
 #include <QStyleOptionTabWidgetFrame>
 #include <QWheelEvent>
 
-#include "spacing/window/system_colours.h"
+#include "widgets/system_colours.h"
 
 namespace wexmoor {
 

@@ -1,5 +1,5 @@
 // The modal message box: OK alone, no icon, the application name as caption.
-#include "spacing/window/message_box.h"
+#include "widgets/message_box.h"
 
 #include <QCoreApplication>
 #include <QMessageBox>

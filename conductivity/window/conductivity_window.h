@@ -8,7 +8,7 @@
 #include <QWidget>
 
 #include "conductivity/effective_conductivity.h"
-#include "spacing/window/message_box.h"
+#include "widgets/message_box.h"
 
 class QLineEdit;
 class QRadioButton;

@@ -1,34 +1,21 @@
-// Creates the window's named controls at their places in twips.
+// Creates the text boxes, input rows and rules of the pages of frmVerlune.
 #pragma once
 
 #include <initializer_list>
 
-#include <QString>
-
 #include "spacing/fields.h"
-#include "spacing/window/twips.h"
+#include "widgets/twips.h"
 
-class QFrame;
-class QLabel;
 class QLineEdit;
-class QPushButton;
 class QWidget;
 
 namespace wexmoor {
 
-class OptionFrame;
-
-QLabel* addLabel(QWidget* parent, const QString& name, const QString& caption,
-                 const Twips& place);
 // A text box named after its field, with the field's design text and look.
 QLineEdit* addTextBox(QWidget* parent, Field field, const Twips& place,
                       Qt::Alignment alignment = Qt::AlignLeft);
 // A hidden, empty equivalent-depth box over the caption row.
 QLineEdit* addHiddenBox(QWidget* page, Field field, int left);
-QPushButton* addButton(QWidget* parent, const QString& name, const QString& caption,
-                       const Twips& place);
-QFrame* addFrame(QWidget* parent, const QString& name, const Twips& place);
-OptionFrame* addOptionFrame(QWidget* parent, const QString& name, const Twips& place);
 
 // One row of an input frame: a label, or the conductivity button that takes
 // its place, and a right-aligned text box.

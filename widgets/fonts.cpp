@@ -1,5 +1,5 @@
 // Font requests with a sans-serif fallback for machines without the family.
-#include "spacing/window/fonts.h"
+#include "widgets/fonts.h"
 
 #include <QStringList>
 

@@ -1,10 +1,10 @@
 // Checked division, square root, logarithm, exponential and rounding to float.
-#include "spacing/checked_math.h"
+#include "common/checked_math.h"
 
 #include <cfloat>
 #include <cmath>
 
-#include "spacing/fault.h"
+#include "common/fault.h"
 
 namespace wexmoor {
 

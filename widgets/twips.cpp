@@ -1,5 +1,5 @@
 // Twips to logical pixels, edge by edge.
-#include "spacing/window/twips.h"
+#include "widgets/twips.h"
 
 #include <QWidget>
 

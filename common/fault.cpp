@@ -1,5 +1,5 @@
 // Fault messages shown when a calculation stops.
-#include "spacing/fault.h"
+#include "common/fault.h"
 
 namespace wexmoor {
 

@@ -1,5 +1,5 @@
 // Builds frmHydCon at its places in twips and runs its calculation on what is typed.
-#include "conductivity/conductivity_window.h"
+#include "conductivity/window/conductivity_window.h"
 
 #include <limits>
 #include <utility>
@@ -12,11 +12,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "spacing/window/fonts.h"
-#include "spacing/window/form_builder.h"
-#include "spacing/window/option_frame.h"
-#include "spacing/window/system_colours.h"
-#include "spacing/window/twips.h"
+#include "widgets/fonts.h"
+#include "widgets/form_builder.h"
+#include "widgets/option_frame.h"
+#include "widgets/system_colours.h"
+#include "widgets/twips.h"
 
 namespace wexmoor {
 

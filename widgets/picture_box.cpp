@@ -1,11 +1,11 @@
 // Picture boxes: a two-pixel sunken border around a client area in button face,
 // with the diagram's bitmap at its top left.
-#include "spacing/window/picture_box.h"
+#include "widgets/picture_box.h"
 
 #include <QPainter>
 #include <QtGlobal>
 
-#include "spacing/window/system_colours.h"
+#include "widgets/system_colours.h"
 
 namespace wexmoor {
 

@@ -1,11 +1,11 @@
 // Rules: a thin widget that fills itself with the line's colour.
-#include "spacing/window/rule.h"
+#include "widgets/rule.h"
 
 #include <algorithm>
 
 #include <QPainter>
 
-#include "spacing/window/twips.h"
+#include "widgets/twips.h"
 
 namespace wexmoor {
 

@@ -1,5 +1,5 @@
 // Option groups: mutual exclusion within the frame and the selection signal.
-#include "spacing/window/option_frame.h"
+#include "widgets/option_frame.h"
 
 #include <QRadioButton>
 

@@ -1,9 +1,8 @@
-// Named controls with the looks the window gives each kind.
-#include "spacing/window/form_builder.h"
+// Text boxes by field, input rows with their conductivity buttons, and the Line1 rules.
+#include "spacing/window/page_builder.h"
 
 #include <limits>
 
-#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
@@ -11,9 +10,9 @@
 
 #include "spacing/window/controls.h"
 #include "spacing/window/field_look.h"
-#include "spacing/window/option_frame.h"
-#include "spacing/window/rule.h"
-#include "spacing/window/system_colours.h"
+#include "widgets/form_builder.h"
+#include "widgets/rule.h"
+#include "widgets/system_colours.h"
 
 namespace wexmoor {
 
@@ -25,13 +24,6 @@ constexpr int hiddenBoxWidth = 1215;
 
 const QColor conductivityButtonColour(192, 192, 255);
 
-void styleFrame(QFrame* frame, const QString& name, const Twips& place) {
-  frame->setObjectName(name);
-  frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
-  fillBackground(frame, buttonFace());
-  placeAt(frame, place);
-}
-
 QPushButton* addConductivityButton(QWidget* parent, const QString& name, const Twips& place) {
   QPushButton* button = addButton(parent, name, "Hydraulic Conductivity (ft/day)", place);
   QPalette palette = button->palette();
@@ -42,15 +34,6 @@ QPushButton* addConductivityButton(QWidget* parent, const QString& name, const T
 }
 
 }  // namespace
-
-QLabel* addLabel(QWidget* parent, const QString& name, const QString& caption,
-                 const Twips& place) {
-  auto* label = new QLabel(caption, parent);
-  label->setObjectName(name);
-  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  placeAt(label, place);
-  return label;
-}
 
 QLineEdit* addTextBox(QWidget* parent, Field field, const Twips& place, Qt::Alignment alignment) {
   auto* box = new QLineEdit(parent);
@@ -68,27 +51,6 @@ QLineEdit* addHiddenBox(QWidget* page, Field field, int left) {
   QLineEdit* box = addTextBox(page, field, {left, 0, hiddenBoxWidth, textBoxHeight});
   box->hide();
   return box;
-}
-
-QPushButton* addButton(QWidget* parent, const QString& name, const QString& caption,
-                       const Twips& place) {
-  auto* button = new QPushButton(caption, parent);
-  button->setObjectName(name);
-  button->setAutoDefault(false);
-  placeAt(button, place);
-  return button;
-}
-
-QFrame* addFrame(QWidget* parent, const QString& name, const Twips& place) {
-  auto* frame = new QFrame(parent);
-  styleFrame(frame, name, place);
-  return frame;
-}
-
-OptionFrame* addOptionFrame(QWidget* parent, const QString& name, const Twips& place) {
-  auto* frame = new OptionFrame(parent);
-  styleFrame(frame, name, place);
-  return frame;
 }
 
 void addInputRows(QWidget* frame, int fieldLeft, std::initializer_list<InputRow> rows) {

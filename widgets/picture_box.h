@@ -6,7 +6,7 @@
 #include <QImage>
 #include <QString>
 
-#include "spacing/window/twips.h"
+#include "widgets/twips.h"
 
 namespace wexmoor {
 

@@ -1,5 +1,5 @@
 // System colours from the application palette.
-#include "spacing/window/system_colours.h"
+#include "widgets/system_colours.h"
 
 #include <QApplication>
 #include <QPalette>
