@@ -10,6 +10,9 @@ class Single {
 public:
   Single() = default;
 
+  // Rounds to float; throws CalculationFault on overflow.
+  explicit Single(double value) : value_(toSingle(value)) {}
+
   // Rounds to float; throws CalculationFault on overflow, leaving the old value.
   Single& operator=(double value) {
     value_ = toSingle(value);

@@ -33,20 +33,16 @@ std::variant<std::string, Fault> effectiveConductivity(const Profile& layers,
     Single sumKT;
     Single sumT;
     for (const LayerTexts& layer : layers) {
-      Single t;
-      t = readNumber(layer.thickness);
-      Single k;
-      k = readNumber(layer.conductivity);
+      const Single t(readNumber(layer.thickness));
+      const Single k(readNumber(layer.conductivity));
       sumKT = sumKT + k * t;
       sumT = sumT + t;
     }
 
-    Single Kavg;
-    if (sumT.value() != 0.0f) Kavg = divide(sumKT, sumT);
+    const Single Kavg(sumT.value() != 0.0f ? divide(sumKT, sumT) : 0.0);
 
     const double F = feetPerDayFactor(unit);
-    Single K;
-    K = floorHalfUp(Kavg * 1000000.0 * F) / 1000000.0;
+    const Single K(floorHalfUp(Kavg * 1000000.0 * F) / 1000000.0);
     return generalForm(K.value());
   } catch (const CalculationFault& fault) {
     return fault.fault();

@@ -10,8 +10,7 @@ namespace {
 // F of the series over the odd numbers, for x above 0.5.
 float seriesF(double x) {
   Single sum;
-  Single term;
-  term = 1;
+  Single term(1);
   for (int n = 1; 1e-5f < term; n += 2) {
     const double e = exponential(-2.0 * n * x);
     term = divide(4 * e, n * (1 - e));
@@ -23,24 +22,12 @@ float seriesF(double x) {
 }  // namespace
 
 float equivalentDepth(float d, float L, float r) {
-  Single p;
-  p = 4 * std::atan(1.0);
-  Single x;
-  x = divide((p + p) * d, L);
+  const Single p(4 * std::atan(1.0));
+  const Single x(divide((p + p) * d, L));
+  if (x < 1e-6f) return d;
 
-  Single de;
-  if (x < 1e-6f) {
-    de = d;
-  } else {
-    Single F;
-    if (x <= 0.5f) {
-      F = divide(p * p / 4, x) + naturalLog(x / 2 / p);
-    } else {
-      F = seriesF(x);
-    }
-    de = divide(p * L / 8, F + naturalLog(divide(L / p, r)));
-  }
-  return de.value();
+  const Single F(x <= 0.5f ? divide(p * p / 4, x) + naturalLog(x / 2 / p) : seriesF(x));
+  return Single(divide(p * L / 8, F + naturalLog(divide(L / p, r)))).value();
 }
 
 float effdpt2(WorkingValues& values) {

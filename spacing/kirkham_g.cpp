@@ -14,8 +14,7 @@ constexpr int termCount = 20;
 
 // The arguments arrive as floats and take part in the arithmetic as doubles.
 double kirkhamG(double d, double h, double r, double L) {
-  Single a;
-  a = std::atan(1.0) * 4;
+  const Single a(std::atan(1.0) * 4);
 
   const double T1 = std::tan(divide(a * r / 4, h));
   const double T2 = std::tan(divide((d + d - r) * a / 4, h));

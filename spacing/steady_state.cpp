@@ -31,10 +31,8 @@ void pondedDepthInFeet(WorkingValues& values) { values.MidDepth = values.MidDept
 
 // The formulas divide by G rounded to single precision.
 Single kirkhamG(const WorkingValues& values) {
-  Single G;
-  G = KirkamG(values.DrainToImp.value(), values.ImpDepth.value(), values.EffRadius.value(),
-              values.Spacing.value());
-  return G;
+  return Single(KirkamG(values.DrainToImp.value(), values.ImpDepth.value(),
+                        values.EffRadius.value(), values.Spacing.value()));
 }
 
 void takeSpacing(WorkingValues& values, const Single& next) {
@@ -49,10 +47,8 @@ void iterateHooghoudt(WorkingValues& values) {
   while (values.SpacingChange > 1) {
     passes.count();
     values.EquivDepth = effdpt2(values);
-    Single T;
-    T = divide(hooghoudtNumerator(values), values.DCoeff);
-    Single next;
-    next = squareRoot(T);
+    const Single T(divide(hooghoudtNumerator(values), values.DCoeff));
+    const Single next(squareRoot(T));
     takeSpacing(values, next);
   }
 }
@@ -64,8 +60,7 @@ void iterateKirkham(WorkingValues& values) {
   while (0.1f < values.SpacingChange) {
     passes.count();
     const Single G = kirkhamG(values);
-    Single next;
-    next = divide(divide(kirkhamNumerator(values), values.DCoeff), G);
+    const Single next(divide(divide(kirkhamNumerator(values), values.DCoeff), G));
     takeSpacing(values, next);
   }
 }

@@ -25,10 +25,8 @@ void iterateSpacing(WorkingValues& values) {
     const double a = divide(c * values.MidHeight, values.OverDrain + values.DrainToImp);
     const double p = a + (c + c);
     const double k = (values.HydCon * 4) * values.MidHeight;
-    Single T;
-    T = divide(p * k, values.DCoeff);
-    Single newSpacing;
-    newSpacing = squareRoot(T);
+    const Single T(divide(p * k, values.DCoeff));
+    const Single newSpacing(squareRoot(T));
     values.SpacingChange = std::fabs(newSpacing - values.Spacing);
     values.Spacing = newSpacing;
   }

@@ -39,10 +39,8 @@ void calSpacing(Fields& fields, WorkingValues& values) {
     values.EquivDepth = effdpt2(values);
     const double de = values.EquivDepth;
     const double Lg = logarithmTerm(fields, values, de);
-    Single T;
-    T = divide(divide(values.HydCon * 10 * de * values.Time, values.DrainPor), Lg);
-    Single newSpacing;
-    newSpacing = squareRoot(T);
+    const Single T(divide(divide(values.HydCon * 10 * de * values.Time, values.DrainPor), Lg));
+    const Single newSpacing(squareRoot(T));
     values.SpacingChange = std::fabs(newSpacing - values.Spacing);
     values.Spacing = newSpacing;
   }

@@ -3,6 +3,7 @@
 
 #include <cfloat>
 #include <cmath>
+#include <type_traits>
 
 #include "common/checked_math.h"
 #include "common/fault.h"
@@ -61,6 +62,17 @@ TEST(Single, StoresRoundToFloatAndReadsComputeInDouble) {
   // In double, 0.1f * 3 is not the float product.
   EXPECT_EQ(a * b, static_cast<double>(0.1f) * 3.0);
   EXPECT_NE(a * b, static_cast<double>(0.1f * 3.0f));
+}
+
+TEST(Single, ConstructsFromDoubleAsAStoreWould) {
+  // Explicit, so that a double never turns into a working value unnoticed.
+  static_assert(!std::is_convertible_v<double, Single>);
+  const double halfUlpAboveMax = static_cast<double>(FLT_MAX) + std::ldexp(1.0, 103);
+  EXPECT_EQ(Single(0.1).value(), 0.1f);
+  EXPECT_EQ(Single(std::nextafter(halfUlpAboveMax, 0.0)).value(), FLT_MAX);
+  EXPECT_EQ(Single(1e-50).value(), 0.0f);
+  EXPECT_THROW(Single{halfUlpAboveMax}, CalculationFault);
+  EXPECT_THROW(Single{-1e39}, CalculationFault);
 }
 
 TEST(Single, KeepsItsValueWhenAStoreOverflows) {
