@@ -16,21 +16,4 @@ using Calculation = void (*)(Fields&, WorkingValues&);
 std::optional<Fault> runCalculation(Calculation calculation, Fields& fields,
                                     WorkingValues& values);
 
-// Counts the passes of a spacing iteration. Its stop test alone does not end
-// every iteration (small spacings can alternate between two values), so a
-// spacing that has not settled after maxPasses passes stops the calculation.
-class PassCounter {
-public:
-  static constexpr int maxPasses = 1000;
-
-  // Call at the start of each pass.
-  void count() {
-    if (++passes_ > maxPasses) throw CalculationFault(Fault::SpacingDoesNotSettle);
-  }
-  int passes() const { return passes_; }
-
-private:
-  int passes_ = 0;
-};
-
 }  // namespace wexmoor

@@ -3,13 +3,13 @@
 
 #include <cmath>
 
-#include "common/number_text.h"
-#include "spacing/calculation.h"
 #include "common/checked_math.h"
+#include "common/number_text.h"
 #include "spacing/effective_radius.h"
 #include "spacing/equivalent_depth.h"
 #include "spacing/field_numbers.h"
 #include "spacing/kirkham_g.h"
+#include "spacing/spacing_iteration.h"
 
 namespace wexmoor {
 
@@ -35,34 +35,21 @@ Single kirkhamG(const WorkingValues& values) {
                         values.EffRadius.value(), values.Spacing.value()));
 }
 
-void takeSpacing(WorkingValues& values, const Single& next) {
-  values.SpacingChange = std::fabs(next - values.Spacing);
-  values.Spacing = next;
-}
-
 void iterateHooghoudt(WorkingValues& values) {
-  // Small spacings can alternate between two values more than 1 ft apart for
-  // ever; the counter ends such an iteration with a fault of its own.
-  PassCounter passes;
-  while (values.SpacingChange > 1) {
-    passes.count();
-    values.EquivDepth = effdpt2(values);
+  iterateSpacing(values, 1.0f, [&values] {
+    effdpt2(values);
     const Single T(divide(hooghoudtNumerator(values), values.DCoeff));
-    const Single next(squareRoot(T));
-    takeSpacing(values, next);
-  }
+    return squareRoot(T);
+  });
 }
 
 void iterateKirkham(WorkingValues& values) {
   pondedDepthInFeet(values);
-  PassCounter passes;
   // The single-precision tenth, a little above 0.1: a change equal to it ends the iteration.
-  while (0.1f < values.SpacingChange) {
-    passes.count();
+  iterateSpacing(values, 0.1f, [&values] {
     const Single G = kirkhamG(values);
-    const Single next(divide(divide(kirkhamNumerator(values), values.DCoeff), G));
-    takeSpacing(values, next);
-  }
+    return divide(divide(kirkhamNumerator(values), values.DCoeff), G);
+  });
 }
 
 void calculateSpacing(Fields& fields, WorkingValues& values) {
@@ -72,7 +59,7 @@ void calculateSpacing(Fields& fields, WorkingValues& values) {
   } else if (fields.isSelected(Option::optKirk)) {
     iterateKirkham(values);
   }
-  values.Spacing = floorHalfUp(values.Spacing * 10) / 10;
+  roundSpacingToTenth(values);
 
   writeNumber(fields, Field::txtdeS, values.EquivDepth);
   writeNumber(fields, Field::txtSde, values.EquivDepth);
@@ -84,7 +71,7 @@ void calculateSpacing(Fields& fields, WorkingValues& values) {
 void calculateCoefficient(Fields& fields, WorkingValues& values) {
   values.Spacing = numberIn(fields, Field::txtSpacing);
   if (fields.isSelected(Option::optHoog)) {
-    values.EquivDepth = effdpt2(values);
+    effdpt2(values);
     values.DCoeff = divide(hooghoudtNumerator(values), values.Spacing * values.Spacing);
   } else if (fields.isSelected(Option::optKirk)) {
     pondedDepthInFeet(values);
@@ -118,8 +105,7 @@ void calculateSteadyState(Fields& fields, WorkingValues& values) {
   writeNumber(fields, Field::txtSd, values.DrainToImp);
   writeNumber(fields, Field::txtKd, values.DrainToImp);
   values.Pi = 4 * std::atan(1.0);
-  values.Spacing = 100;
-  values.SpacingChange = 20;
+  startSpacingIteration(values);
   values.EffRadius = EffectiveRadius(fields);
 
   if (fields.isSelected(Option::optSSpacing)) {

@@ -1,38 +1,14 @@
 // The subirrigation calculation behind cmdSbCalculate, with its check of the two heights.
 #include "spacing/subirrigation.h"
 
-#include <cmath>
-
-#include "common/number_text.h"
-#include "spacing/calculation.h"
 #include "common/checked_math.h"
+#include "common/number_text.h"
 #include "spacing/effective_radius.h"
 #include "spacing/equivalent_depth.h"
 #include "spacing/field_numbers.h"
+#include "spacing/spacing_iteration.h"
 
 namespace wexmoor {
-
-namespace {
-
-// Repeats equivalent depth and spacing until the spacing changes by no more
-// than half a foot, starting from 100 ft.
-void iterateSpacing(WorkingValues& values) {
-  PassCounter passes;
-  while (0.5f < values.SpacingChange) {
-    passes.count();
-    values.EquivDepth = effdpt2(values);
-    const double c = values.EquivDepth + values.OverDrain;
-    const double a = divide(c * values.MidHeight, values.OverDrain + values.DrainToImp);
-    const double p = a + (c + c);
-    const double k = (values.HydCon * 4) * values.MidHeight;
-    const Single T(divide(p * k, values.DCoeff));
-    const Single newSpacing(squareRoot(T));
-    values.SpacingChange = std::fabs(newSpacing - values.Spacing);
-    values.Spacing = newSpacing;
-  }
-}
-
-}  // namespace
 
 void calculateSubirrigation(Fields& fields, WorkingValues& values) {
   values.DrainDepth = numberIn(fields, Field::txtSDrainDepth);
@@ -55,15 +31,22 @@ void calculateSubirrigation(Fields& fields, WorkingValues& values) {
   values.DrainToImp = values.ImpDepth - values.DrainDepth;
   writeNumber(fields, Field::txtSbd, values.DrainToImp);
 
-  values.Spacing = 100;
-  values.SpacingChange = 20;
+  startSpacingIteration(values);
   values.EffRadius = EffectiveRadius(fields);
   // Water fed in through the drains is a negative drainage rate.
   values.DCoeff = -numberIn(fields, Field::txtICoeff) / 12;
 
-  iterateSpacing(values);
-
-  values.Spacing = floorHalfUp(values.Spacing * 10) / 10;
+  // Until the spacing changes by no more than half a foot.
+  iterateSpacing(values, 0.5f, [&values] {
+    effdpt2(values);
+    const double c = values.EquivDepth + values.OverDrain;
+    const double a = divide(c * values.MidHeight, values.OverDrain + values.DrainToImp);
+    const double p = a + (c + c);
+    const double k = (values.HydCon * 4) * values.MidHeight;
+    const Single T(divide(p * k, values.DCoeff));
+    return squareRoot(T);
+  });
+  roundSpacingToTenth(values);
 
   writeNumber(fields, Field::txtdeSb, values.EquivDepth);
   writeNumber(fields, Field::txtSbde, values.EquivDepth);

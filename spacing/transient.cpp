@@ -1,14 +1,12 @@
 // The transient calculation behind cmdTCal: the spacing for a drawdown time, or the time for a spacing.
 #include "spacing/transient.h"
 
-#include <cmath>
-
-#include "common/number_text.h"
-#include "spacing/calculation.h"
 #include "common/checked_math.h"
+#include "common/number_text.h"
 #include "spacing/effective_radius.h"
 #include "spacing/equivalent_depth.h"
 #include "spacing/field_numbers.h"
+#include "spacing/spacing_iteration.h"
 
 namespace wexmoor {
 
@@ -30,20 +28,13 @@ double logarithmTerm(const Fields& fields, const WorkingValues& values, double d
 // 1 ft, and writes it unrounded.
 void calSpacing(Fields& fields, WorkingValues& values) {
   values.Time = numberIn(fields, Field::txtTime);
-  values.Spacing = 100;
-  values.SpacingChange = 20;
-
-  PassCounter passes;
-  while (values.SpacingChange > 1) {
-    passes.count();
-    values.EquivDepth = effdpt2(values);
-    const double de = values.EquivDepth;
+  startSpacingIteration(values);
+  iterateSpacing(values, 1.0f, [&fields, &values] {
+    const double de = effdpt2(values);
     const double Lg = logarithmTerm(fields, values, de);
     const Single T(divide(divide(values.HydCon * 10 * de * values.Time, values.DrainPor), Lg));
-    const Single newSpacing(squareRoot(T));
-    values.SpacingChange = std::fabs(newSpacing - values.Spacing);
-    values.Spacing = newSpacing;
-  }
+    return squareRoot(T);
+  });
 
   writeNumber(fields, Field::txtdeT, values.EquivDepth);
   writeNumber(fields, Field::txtTde, values.EquivDepth);
@@ -55,8 +46,7 @@ void calSpacing(Fields& fields, WorkingValues& values) {
 // or a porosity of 0 gives a time of 0 or below rather than a fault.
 void calTime(Fields& fields, WorkingValues& values) {
   values.Spacing = numberIn(fields, Field::txtTSpacing);
-  values.EquivDepth = effdpt2(values);
-  const double de = values.EquivDepth;
+  const double de = effdpt2(values);
   const double Lg = logarithmTerm(fields, values, de);
   values.Time = divide(values.Spacing * values.Spacing * values.DrainPor,
                        values.HydCon * 10 * de) *
