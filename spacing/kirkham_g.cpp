@@ -13,7 +13,7 @@ namespace {
 constexpr int termCount = 20;
 
 // The arguments arrive as floats and take part in the arithmetic as doubles.
-double kirkhamG(double d, double h, double r, double L) {
+double geometryFactor(double d, double h, double r, double L) {
   const Single a(std::atan(1.0) * 4);
 
   const double T1 = std::tan(divide(a * r / 4, h));
@@ -34,7 +34,7 @@ double kirkhamG(double d, double h, double r, double L) {
 
 }  // namespace
 
-double KirkamG(float d, float h, float r, float L) { return kirkhamG(d, h, r, L); }
+double KirkamG(float d, float h, float r, float L) { return geometryFactor(d, h, r, L); }
 
 double CosH(double x) {
   // Beyond 200 every term's quotient is 1 in double precision anyway; the limit

@@ -30,7 +30,7 @@ double kirkhamNumerator(const WorkingValues& values) {
 void pondedDepthInFeet(WorkingValues& values) { values.MidDepth = values.MidDepth / 12; }
 
 // The formulas divide by G rounded to single precision.
-Single kirkhamG(const WorkingValues& values) {
+Single roundedG(const WorkingValues& values) {
   return Single(KirkamG(values.DrainToImp.value(), values.ImpDepth.value(),
                         values.EffRadius.value(), values.Spacing.value()));
 }
@@ -47,7 +47,7 @@ void iterateKirkham(WorkingValues& values) {
   pondedDepthInFeet(values);
   // The single-precision tenth, a little above 0.1: a change equal to it ends the iteration.
   iterateSpacing(values, 0.1f, [&values] {
-    const Single G = kirkhamG(values);
+    const Single G = roundedG(values);
     return divide(divide(kirkhamNumerator(values), values.DCoeff), G);
   });
 }
@@ -75,7 +75,7 @@ void calculateCoefficient(Fields& fields, WorkingValues& values) {
     values.DCoeff = divide(hooghoudtNumerator(values), values.Spacing * values.Spacing);
   } else if (fields.isSelected(Option::optKirk)) {
     pondedDepthInFeet(values);
-    const Single G = kirkhamG(values);
+    const Single G = roundedG(values);
     values.DCoeff = divide(divide(kirkhamNumerator(values), values.Spacing), G);
   }
   values.DCoeff = values.DCoeff * 12;
