@@ -8,10 +8,11 @@ namespace {
 struct FieldDesign {
   std::string_view name;
   std::string_view text;
+  Look look;
 };
 
 constexpr FieldDesign fieldDesigns[] = {
-#define WEXMOOR_FIELD_DESIGN(name, text) {#name, text},
+#define WEXMOOR_FIELD_DESIGN(name, text, look) {#name, text, Look::look},
     WEXMOOR_FIELDS(WEXMOOR_FIELD_DESIGN)
 #undef WEXMOOR_FIELD_DESIGN
 };
@@ -37,11 +38,7 @@ std::string_view optionName(Option option) {
 
 std::string_view designText(Field field) { return fieldDesigns[static_cast<int>(field)].text; }
 
-Look designLook(Field field) {
-  const bool result = field == Field::txtSpacing || field == Field::txtTSpacing ||
-                      field == Field::txtSbSpacing;
-  return result ? Look::Inactive : Look::Active;
-}
+Look designLook(Field field) { return fieldDesigns[static_cast<int>(field)].look; }
 
 bool designSelected(Option option) { return optionDesigns[static_cast<int>(option)].selected; }
 

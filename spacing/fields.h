@@ -8,73 +8,75 @@
 
 namespace wexmoor {
 
-// Every text box that a calculation reads or writes, with its design text.
-#define WEXMOOR_FIELDS(X)            \
-  /* Steady State tab */             \
-  X(txtDrainDepth, "4")              \
-  X(txtImpDepth, "6")                \
-  X(txtMidDepth, "0")                \
-  X(txtHydCon, "3")                  \
-  X(txtDCoeff, "0.375")              \
-  X(txtSpacing, "80")                \
-  /* Transient tab */                \
-  X(txtTDrainDepth, "4")             \
-  X(txtTImpDepth, "6")               \
-  X(txtTIMidDepth, "0")              \
-  X(txtTFMidDepth, "1")              \
-  X(txtTHydCon, "3")                 \
-  X(txtTDrainPor, "0.03")            \
-  X(txtTime, "1")                    \
-  X(txtTSpacing, "80")               \
-  /* Sub Irrigation tab */           \
-  X(txtSDrainDepth, "4")             \
-  X(txtSImpDepth, "6")               \
-  X(txtMidDrain, "1")                \
-  X(txtOverDrain, "2")               \
-  X(txtSHydCon, "3")                 \
-  X(txtICoeff, "0.25")               \
-  X(txtSbSpacing, "80")              \
+// Every text box that a calculation reads or writes, with its design text and
+// its design look. The three spacing result fields start Inactive; every other
+// box starts enabled, the value boxes on the background of their diagram.
+#define WEXMOOR_FIELDS(X)             \
+  /* Steady State tab */              \
+  X(txtDrainDepth, "4", Active)       \
+  X(txtImpDepth, "6", Active)         \
+  X(txtMidDepth, "0", Active)         \
+  X(txtHydCon, "3", Active)           \
+  X(txtDCoeff, "0.375", Active)       \
+  X(txtSpacing, "80", Inactive)       \
+  /* Transient tab */                 \
+  X(txtTDrainDepth, "4", Active)      \
+  X(txtTImpDepth, "6", Active)        \
+  X(txtTIMidDepth, "0", Active)       \
+  X(txtTFMidDepth, "1", Active)       \
+  X(txtTHydCon, "3", Active)          \
+  X(txtTDrainPor, "0.03", Active)     \
+  X(txtTime, "1", Active)             \
+  X(txtTSpacing, "80", Inactive)      \
+  /* Sub Irrigation tab */            \
+  X(txtSDrainDepth, "4", Active)      \
+  X(txtSImpDepth, "6", Active)        \
+  X(txtMidDrain, "1", Active)         \
+  X(txtOverDrain, "2", Active)        \
+  X(txtSHydCon, "3", Active)          \
+  X(txtICoeff, "0.25", Active)        \
+  X(txtSbSpacing, "80", Inactive)     \
   /* hidden equivalent-depth boxes */ \
-  X(txtdeS, "")                      \
-  X(txtdeT, "")                      \
-  X(txtdeSb, "")                     \
-  /* value boxes of picSteady */     \
-  X(txtSdd, "dd")                    \
-  X(txtSd, "d")                      \
-  X(txtSM, "m")                      \
-  X(txtSK, "")                       \
-  X(txtS2r, "2r")                    \
-  X(txtSde, "de")                    \
-  X(txtSS, "S")                      \
-  /* value boxes of picKirkham */    \
-  X(txtKt, "t")                      \
-  X(txtKb, "b")                      \
-  X(txtKd, "d")                      \
-  X(txtKK, "K")                      \
-  X(txtK2r, "2r")                    \
-  X(txtKS, "S")                      \
-  /* value boxes of picTransient */  \
-  X(txtTdd, "dd")                    \
-  X(txtTd, "d")                      \
-  X(txtTm0, "mo")                    \
-  X(txtTm1, "m1")                    \
-  X(txtTk, "K")                      \
-  X(txtTf, "f")                      \
-  X(txtT2r, "2r")                    \
-  X(txtTde, "de")                    \
-  X(txtTs, "S")                      \
+  X(txtdeS, "", Active)               \
+  X(txtdeT, "", Active)               \
+  X(txtdeSb, "", Active)              \
+  /* value boxes of picSteady */      \
+  X(txtSdd, "dd", Active)             \
+  X(txtSd, "d", Active)               \
+  X(txtSM, "m", Active)               \
+  X(txtSK, "", Active)                \
+  X(txtS2r, "2r", Active)             \
+  X(txtSde, "de", Active)             \
+  X(txtSS, "S", Active)               \
+  /* value boxes of picKirkham */     \
+  X(txtKt, "t", Active)               \
+  X(txtKb, "b", Active)               \
+  X(txtKd, "d", Active)               \
+  X(txtKK, "K", Active)               \
+  X(txtK2r, "2r", Active)             \
+  X(txtKS, "S", Active)               \
+  /* value boxes of picTransient */   \
+  X(txtTdd, "dd", Active)             \
+  X(txtTd, "d", Active)               \
+  X(txtTm0, "mo", Active)             \
+  X(txtTm1, "m1", Active)             \
+  X(txtTk, "K", Active)               \
+  X(txtTf, "f", Active)               \
+  X(txtT2r, "2r", Active)             \
+  X(txtTde, "de", Active)             \
+  X(txtTs, "S", Active)               \
   /* value boxes of picSubIrrigate */ \
-  X(txtSbdd, "dd")                   \
-  X(txtSbY0, "")                     \
-  X(txtSbM, "")                      \
-  X(txtSb2r, "2r")                   \
-  X(txtSbde, "de")                   \
-  X(txtSbS, "S")                     \
-  X(txtSbd, "d")                     \
-  X(txtSbK, "")
+  X(txtSbdd, "dd", Active)            \
+  X(txtSbY0, "", Active)              \
+  X(txtSbM, "", Active)               \
+  X(txtSb2r, "2r", Active)            \
+  X(txtSbde, "de", Active)            \
+  X(txtSbS, "S", Active)              \
+  X(txtSbd, "d", Active)              \
+  X(txtSbK, "", Active)
 
 enum class Field {
-#define WEXMOOR_FIELD_ENUM(name, text) name,
+#define WEXMOOR_FIELD_ENUM(name, text, look) name,
   WEXMOOR_FIELDS(WEXMOOR_FIELD_ENUM)
 #undef WEXMOOR_FIELD_ENUM
 };
@@ -96,7 +98,7 @@ enum class Option {
 #undef WEXMOOR_OPTION_ENUM
 };
 
-#define WEXMOOR_COUNT(name, value) +1
+#define WEXMOOR_COUNT(...) +1
 constexpr int fieldCount = 0 WEXMOOR_FIELDS(WEXMOOR_COUNT);
 constexpr int optionCount = 0 WEXMOOR_OPTIONS(WEXMOOR_COUNT);
 #undef WEXMOOR_COUNT
