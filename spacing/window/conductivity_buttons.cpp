@@ -1,14 +1,12 @@
 // The three "Hydraulic Conductivity (ft/day)" buttons and the conductivity window they open.
 #include "spacing/window/conductivity_buttons.h"
 
-#include <array>
-
-#include <QLineEdit>
 #include <QObject>
 #include <QPointer>
 #include <QPushButton>
 
 #include "conductivity/window/conductivity_window.h"
+#include "spacing/conductivity_hand_over.h"
 #include "spacing/window/controls.h"
 
 namespace wexmoor {
@@ -16,14 +14,10 @@ namespace wexmoor {
 namespace {
 
 // Keeps the main window's one conductivity window and fills the three
-// conductivity fields from its Calculate.
+// conductivity fields from its Calculate, through the main window's fields.
 class ConductivityButtons : public QObject {
 public:
-  explicit ConductivityButtons(QWidget* mainWindow)
-      : QObject(mainWindow),
-        fields_{control<QLineEdit>(mainWindow, "txtHydCon"),
-                control<QLineEdit>(mainWindow, "txtTHydCon"),
-                control<QLineEdit>(mainWindow, "txtSHydCon")} {
+  ConductivityButtons(QWidget* mainWindow, Fields& fields) : QObject(mainWindow), fields_(fields) {
     for (const char* name : {"cndHydCon", "cmdHydCon", "cmdHydConn"}) {
       connect(control<QPushButton>(mainWindow, name), &QPushButton::clicked, this,
               &ConductivityButtons::showWindow);
@@ -40,7 +34,7 @@ private:
     if (window_ == nullptr || !window_->isVisible()) {
       window_ = new ConductivityWindow;
       connect(window_, &ConductivityWindow::handOver, this, [this](const QString& conductivity) {
-        for (QLineEdit* field : fields_) field->setText(conductivity);
+        handOverConductivity(fields_, conductivity.toStdString());
       });
     }
     if (window_->isMinimized()) {
@@ -52,12 +46,14 @@ private:
     window_->activateWindow();
   }
 
-  std::array<QLineEdit*, 3> fields_;
+  Fields& fields_;
   QPointer<ConductivityWindow> window_;
 };
 
 }  // namespace
 
-void connectConductivityButtons(QWidget* mainWindow) { new ConductivityButtons(mainWindow); }
+void connectConductivityButtons(QWidget* mainWindow, Fields& fields) {
+  new ConductivityButtons(mainWindow, fields);
+}
 
 }  // namespace wexmoor

@@ -72,7 +72,7 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent), frame_(frameAllowance
   connectCalculation("cmdCalculate", calculateSteadyState);
   connectCalculation("cmdTCal", calculateTransient);
   connectCalculation("cmdSbCalculate", calculateSubirrigation);
-  connectConductivityButtons(this);
+  connectConductivityButtons(this, *fields_);
   controls_ = MainControls::of(this);
   connectHandlers();
 
