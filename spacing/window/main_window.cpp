@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "spacing/effective_radius.h"
 #include "spacing/steady_state.h"
 #include "spacing/subirrigation.h"
 #include "spacing/transient.h"
@@ -39,12 +40,6 @@ constexpr int clientHeight = 7215;
 constexpr int captionRowHeight = 520;
 // Where the first hidden equivalent-depth box begins; the captions keep left of it.
 constexpr int captionRowFree = 3360;
-
-const QStringList diameterEntries = {
-    "Tile Diameter < 4 inches",  "Tile Diameter = 4 inches",  "Tile Diameter = 5 inches",
-    "Tile Diameter = 6 inches",  "Tile Diameter = 8 inches",  "Tile Diameter = 10 inches",
-    "Tile Diameter = 12 inches", "Tile Diameter > 12 inches",
-};
 
 }  // namespace
 
@@ -121,7 +116,7 @@ void MainWindow::buildDiameterList() {
   list->setObjectName("ComboSize");
   list->setEditable(true);
   list->setInsertPolicy(QComboBox::NoInsert);
-  list->addItems(diameterEntries);
+  for (const DrainDiameter& entry : drainDiameters) list->addItem(entry.caption);
   list->setCurrentIndex(-1);
   list->setEditText("Drain Diameter");
   list->lineEdit()->setCursorPosition(0);
