@@ -9,19 +9,12 @@
 #include "common/fault.h"
 #include "common/single.h"
 #include "spacing/working_values.h"
+#include "tests/support/fault_of.h"
 
 namespace wexmoor {
 namespace {
 
-Fault faultOf(void (*operation)()) {
-  try {
-    operation();
-  } catch (const CalculationFault& fault) {
-    return fault.fault();
-  }
-  ADD_FAILURE() << "no fault";
-  return Fault::SpacingDoesNotSettle;
-}
+using testing::faultOf;
 
 TEST(CheckedMath, FaultsWhereThereIsNoFiniteResult) {
   EXPECT_EQ(faultOf([] { divide(1, 0); }), Fault::DivisionByZero);

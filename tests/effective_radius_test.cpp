@@ -5,8 +5,8 @@
 
 #include <ostream>
 #include <string>
-#include <vector>
 
+#include "tests/support/expected_writes.h"
 #include "tests/support/recording_fields.h"
 
 namespace wexmoor {
@@ -30,10 +30,7 @@ TEST_P(EffectiveRadiusTest, WritesTheFourBoxesThenChoosesTheEntry) {
 
   EXPECT_EQ(EffectiveRadius(fields), c.radius);
 
-  const std::vector<std::string> expected = {
-      "txtS2r=" + c.text, "txtSb2r=" + c.text, "txtK2r=" + c.text, "txtT2r=" + c.text,
-      "ComboSize " + std::to_string(c.chosenAfter)};
-  EXPECT_EQ(fields.log(), expected);
+  EXPECT_EQ(fields.log(), testing::radiusWrites(c.text, c.chosenAfter));
 }
 
 INSTANTIATE_TEST_SUITE_P(ListIndexes, EffectiveRadiusTest,

@@ -7,8 +7,9 @@
 #include <ostream>
 #include <string>
 
-#include "common/number_text.h"
 #include "common/fault.h"
+#include "common/number_text.h"
+#include "tests/support/fault_of.h"
 
 namespace wexmoor {
 namespace {
@@ -69,12 +70,7 @@ class EquivalentDepthFaultTest : public ::testing::TestWithParam<FaultCase> {};
 
 TEST_P(EquivalentDepthFaultTest, StopsWithTheFault) {
   const FaultCase& c = GetParam();
-  try {
-    equivalentDepth(c.d, c.L, c.r);
-    ADD_FAILURE() << "no fault";
-  } catch (const CalculationFault& fault) {
-    EXPECT_EQ(fault.fault(), c.fault);
-  }
+  EXPECT_EQ(testing::faultOf([&] { equivalentDepth(c.d, c.L, c.r); }), c.fault);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "common/fault.h"
+#include "tests/support/fault_of.h"
 
 namespace wexmoor {
 namespace {
@@ -65,12 +66,7 @@ class KirkamGFaultTest : public ::testing::TestWithParam<FaultCase> {};
 
 TEST_P(KirkamGFaultTest, StopsWithTheFault) {
   const FaultCase& c = GetParam();
-  try {
-    KirkamG(c.d, c.h, c.r, c.L);
-    ADD_FAILURE() << "no fault";
-  } catch (const CalculationFault& fault) {
-    EXPECT_EQ(fault.fault(), c.fault);
-  }
+  EXPECT_EQ(testing::faultOf([&] { KirkamG(c.d, c.h, c.r, c.L); }), c.fault);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -102,12 +98,7 @@ TEST(CosH, LimitsArgumentsAbove200Only) {
 }
 
 TEST(CosH, OverflowsBelowAboutMinus709) {
-  try {
-    CosH(-710);
-    ADD_FAILURE() << "no fault";
-  } catch (const CalculationFault& fault) {
-    EXPECT_EQ(fault.fault(), Fault::Overflow);
-  }
+  EXPECT_EQ(testing::faultOf([] { CosH(-710); }), Fault::Overflow);
 }
 
 }  // namespace

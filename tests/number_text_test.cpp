@@ -6,6 +6,8 @@
 #include <cfloat>
 #include <clocale>
 #include <cmath>
+#include <cstdlib>
+#include <optional>
 #include <ostream>
 #include <string>
 
@@ -112,16 +114,42 @@ TEST(FloorHalfUp, RoundsTiesUpwardsForBothSigns) {
   EXPECT_EQ(floorHalfUp(-1062.51), -1063.0);
 }
 
-// Needs a locale whose decimal sign is a comma; the build generates one and
-// points LOCPATH at it.
+// Switches the program to the comma locale that the build generates into
+// WEXMOOR_TEST_LOCALES, and back to "C" and the former LOCPATH at the end.
+class CommaLocale {
+public:
+  CommaLocale() {
+    const char* former = std::getenv("LOCPATH");
+    if (former != nullptr) formerPath_ = former;
+    setenv("LOCPATH", WEXMOOR_TEST_LOCALES, 1);
+    set_ = std::setlocale(LC_ALL, "de_DE.UTF-8") != nullptr;
+  }
+  ~CommaLocale() {
+    std::setlocale(LC_ALL, "C");
+    if (formerPath_) {
+      setenv("LOCPATH", formerPath_->c_str(), 1);
+    } else {
+      unsetenv("LOCPATH");
+    }
+  }
+  CommaLocale(const CommaLocale&) = delete;
+  CommaLocale& operator=(const CommaLocale&) = delete;
+
+  bool set() const { return set_; }
+
+private:
+  std::optional<std::string> formerPath_;
+  bool set_ = false;
+};
+
 TEST(NumberTextUnderCommaLocale, KeepsThePointAsDecimalSign) {
-  ASSERT_NE(std::setlocale(LC_ALL, "de_DE.UTF-8"), nullptr);
+  const CommaLocale locale;
+  ASSERT_TRUE(locale.set()) << "no de_DE.UTF-8 locale in " << WEXMOOR_TEST_LOCALES;
   ASSERT_STREQ(std::localeconv()->decimal_point, ",");
   EXPECT_EQ(readNumber("0.375"), 0.375);
   EXPECT_EQ(readNumber("0,5"), 0.0);
   EXPECT_EQ(generalForm(2.5f), " 2.5");
   EXPECT_EQ(patternForm(1.25f), "1.25");
-  std::setlocale(LC_ALL, "C");
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/fault.h"
+#include "tests/support/fault_of.h"
 
 namespace wexmoor {
 namespace {
@@ -80,16 +81,13 @@ TEST(SpacingIteration, RunsExactlyTheBoundOfPassesBeforeItGivesUp) {
   WorkingValues values = started();
   int calls = 0;
   bool high = false;
-  try {
-    iterateSpacing(values, 1.0f, [&] {
-      ++calls;
-      high = !high;
-      return high ? 2.0 : 0.5;
-    });
-    ADD_FAILURE() << "an alternating spacing settled";
-  } catch (const CalculationFault& fault) {
-    EXPECT_EQ(fault.fault(), Fault::SpacingDoesNotSettle);
-  }
+  const auto alternate = [&] {
+    ++calls;
+    high = !high;
+    return high ? 2.0 : 0.5;
+  };
+  EXPECT_EQ(testing::faultOf([&] { iterateSpacing(values, 1.0f, alternate); }),
+            Fault::SpacingDoesNotSettle);
   EXPECT_EQ(calls, maxSpacingPasses);
   // The last pass was taken in full before the bound stopped the next one.
   EXPECT_EQ(values.Spacing.value(), 0.5f);

@@ -9,15 +9,17 @@
 #include <utility>
 #include <vector>
 
-#include "spacing/calculation.h"
 #include "common/fault.h"
+#include "spacing/calculation.h"
+#include "tests/support/expected_writes.h"
 #include "tests/support/recording_fields.h"
 
 namespace wexmoor {
 namespace {
 
-using Log = std::vector<std::string>;
-using Typed = std::vector<std::pair<Field, std::string>>;
+using testing::concat;
+using testing::Log;
+using TypedTexts = std::vector<testing::Typed>;
 
 enum class Mode { Spacing, Coefficient };
 enum class Equation { Hooghoudt, Kirkham };
@@ -34,34 +36,21 @@ struct CommonTexts {
 };
 
 Log commonWrites(const CommonTexts& c) {
-  const std::string box = c.box;
-  return {"txtSdd=" + std::string(c.dd),
-          "txtKb=" + std::string(c.dd),
-          "txtSK=" + std::string(c.K),
-          "txtKK=" + std::string(c.K),
-          "txtSM=" + std::string(c.m),
-          "txtKt=" + std::string(c.t),
-          "txtSd=" + std::string(c.d),
-          "txtKd=" + std::string(c.d),
-          "txtS2r=" + box,
-          "txtSb2r=" + box,
-          "txtK2r=" + box,
-          "txtT2r=" + box,
-          "ComboSize " + std::to_string(c.index)};
+  const Log inputs = {
+      "txtSdd=" + std::string(c.dd), "txtKb=" + std::string(c.dd), "txtSK=" + std::string(c.K),
+      "txtKK=" + std::string(c.K),   "txtSM=" + std::string(c.m),  "txtKt=" + std::string(c.t),
+      "txtSd=" + std::string(c.d),   "txtKd=" + std::string(c.d),
+  };
+  return concat(inputs, testing::radiusWrites(c.box, c.index));
 }
 
 const CommonTexts defaults{" 4", " 3", " 4", " 0", " 2"};
-
-Log concat(Log head, const Log& tail) {
-  head.insert(head.end(), tail.begin(), tail.end());
-  return head;
-}
 
 // How a case sets up the tab before Calculate.
 struct Arrangement {
   Mode mode;
   Equation equation;
-  Typed typed;
+  TypedTexts typed;
   int diameter;  // chosen list entry, -1 for none
 };
 
@@ -80,9 +69,7 @@ protected:
     }
   }
 
-  void type(const Typed& typed) {
-    for (const auto& [field, text] : typed) fields.type(field, text);
-  }
+  void type(const TypedTexts& typed) { fields.type(typed); }
 
   void arrange(const Arrangement& arrangement) {
     choose(arrangement.mode, arrangement.equation);
@@ -140,9 +127,9 @@ Log coefficientResults(const std::string& de, const std::string& q, const std::s
 
 // A six-inch drain in a deeper profile; each mode reads the one of txtDCoeff and
 // txtSpacing that is its input.
-const Typed sixInchDrain{{Field::txtDrainDepth, "5"}, {Field::txtImpDepth, "15"},
-                         {Field::txtMidDepth, "1"},   {Field::txtHydCon, "2"},
-                         {Field::txtDCoeff, "0.5"},   {Field::txtSpacing, "60"}};
+const TypedTexts sixInchDrain{{Field::txtDrainDepth, "5"}, {Field::txtImpDepth, "15"},
+                              {Field::txtMidDepth, "1"},   {Field::txtHydCon, "2"},
+                              {Field::txtDCoeff, "0.5"},   {Field::txtSpacing, "60"}};
 const CommonTexts sixInchDrainTexts{" 5", " 2", " 4", " 1", " 10", " 6", 3};
 
 INSTANTIATE_TEST_SUITE_P(

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "spacing/calculation.h"
+#include "tests/support/expected_writes.h"
 #include "tests/support/recording_fields.h"
 
 namespace wexmoor {
@@ -16,24 +17,13 @@ namespace {
 
 const std::string heightPrompt = "Mid-drain height should be less than over-drain height";
 
-struct Typed {
-  Field field;
-  std::string text;
-};
+using testing::concat;
+using testing::radiusWrites;
+using testing::Typed;
 
 void arrange(testing::RecordingFields& fields, const std::vector<Typed>& typed, int diameter) {
-  for (const Typed& t : typed) fields.type(t.field, t.text);
+  fields.type(typed);
   fields.pickDiameter(diameter);
-}
-
-std::vector<std::string> radiusWrites(const std::string& text, int index) {
-  return {"txtS2r=" + text, "txtSb2r=" + text, "txtK2r=" + text, "txtT2r=" + text,
-          "ComboSize " + std::to_string(index)};
-}
-
-std::vector<std::string> concat(std::vector<std::string> head, const std::vector<std::string>& tail) {
-  head.insert(head.end(), tail.begin(), tail.end());
-  return head;
 }
 
 TEST(Subirrigation, DesignTextsWriteEveryBoxInOrder) {

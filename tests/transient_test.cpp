@@ -7,8 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "spacing/calculation.h"
 #include "common/fault.h"
+#include "spacing/calculation.h"
+#include "tests/support/expected_writes.h"
 #include "tests/support/recording_fields.h"
 
 namespace wexmoor {
@@ -17,10 +18,7 @@ namespace {
 enum class Mode { Spacing, Time };
 enum class Shape { Elliptic, Parabolic };
 
-struct Typed {
-  Field field;
-  const char* text;
-};
+using testing::Typed;
 
 // Starts from the design state (defaults, spacing mode, elliptic, no diameter
 // chosen) and types the case's inputs over it.
@@ -28,15 +26,15 @@ void arrange(testing::RecordingFields& fields, Mode mode, Shape shape,
              const std::vector<Typed>& typed) {
   if (mode == Mode::Time) fields.select(Option::optTime, Option::optSpacing);
   if (shape == Shape::Parabolic) fields.select(Option::optParabolic, Option::optElliptic);
-  for (const Typed& t : typed) fields.type(t.field, t.text);
+  fields.type(typed);
 }
 
 // The writes of the input step for the default inputs but the two heights,
 // with no diameter chosen beforehand.
 std::vector<std::string> inputStep(const std::string& m0, const std::string& m1) {
-  return {"txtTdd= 4",  "txtTk= 3",  "txtTf= 0.03", "txtTm0=" + m0, "txtTm1=" + m1,
-          "txtTd= 2",   "txtS2r=<4", "txtSb2r=<4",  "txtK2r=<4",    "txtT2r=<4",
-          "ComboSize 0"};
+  return testing::concat(
+      {"txtTdd= 4", "txtTk= 3", "txtTf= 0.03", "txtTm0=" + m0, "txtTm1=" + m1, "txtTd= 2"},
+      testing::radiusWrites("<4", 0));
 }
 
 Field resultField(Mode mode) { return mode == Mode::Spacing ? Field::txtTSpacing : Field::txtTime; }

@@ -5,7 +5,6 @@
 
 #include <stdexcept>
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
@@ -32,18 +31,6 @@ ConductivityWindow* theConductivityWindow() {
     throw std::runtime_error(std::to_string(open.size()) + " conductivity windows are open");
   }
   return open.front();
-}
-
-void typeInto(const QWidget* root, const QString& box, const QString& text) {
-  auto* field = find<QLineEdit>(root, box);
-  QTest::mouseClick(field, Qt::LeftButton);
-  QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
-  QTest::keyClick(field, Qt::Key_Delete);
-  QTest::keyClicks(field, text);
-}
-
-void clickOn(const QWidget* root, const QString& button) {
-  QTest::mouseClick(find<QAbstractButton>(root, button), Qt::LeftButton);
 }
 
 void chooseUnit(const ConductivityWindow* window, const QString& caption) {

@@ -1,4 +1,5 @@
-// Finding and driving the conductivity window as a user would.
+// Finding and driving the conductivity window as a user would; typeInto and
+// clickOn of the window fixture drive its boxes and buttons.
 #pragma once
 
 #include <vector>
@@ -6,8 +7,7 @@
 #include <QString>
 
 #include "conductivity/window/conductivity_window.h"
-
-class QWidget;
+#include "tests/gui/window_fixture.h"
 
 namespace wexmoor::gui {
 
@@ -18,10 +18,6 @@ std::vector<ConductivityWindow*> openConductivityWindows();
 // more than one is open.
 ConductivityWindow* theConductivityWindow();
 
-// Replaces the text of the named box under root by typing, after selecting it all.
-void typeInto(const QWidget* root, const QString& box, const QString& text);
-// Clicks the named button or option under root.
-void clickOn(const QWidget* root, const QString& button);
 // Clicks the unit option that shows this caption.
 void chooseUnit(const ConductivityWindow* window, const QString& caption);
 

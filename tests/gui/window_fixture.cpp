@@ -1,4 +1,4 @@
-// The shown window, its recorded messages and the user's actions on it.
+// The shown window, its recorded messages and the user's actions on it and on any window.
 #include "tests/gui/window_fixture.h"
 
 #include <QAbstractButton>
@@ -31,22 +31,29 @@ std::string WindowTest::look(const QString& field) const {
   return (box->isEnabled() ? "enabled in " : "disabled in ") + background.name().toStdString();
 }
 
-void WindowTest::type(const QString& field, const QString& text) {
-  auto* box = find<QLineEdit>(field);
-  if (!box->isVisible()) throw std::runtime_error(field.toStdString() + " is not in view");
-  QTest::mouseClick(box, Qt::LeftButton);
-  QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+void typeInto(const QWidget* root, const QString& box, const QString& text) {
+  auto* field = find<QLineEdit>(root, box);
+  QTest::mouseClick(field, Qt::LeftButton);
+  QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
   if (text.isEmpty()) {
-    QTest::keyClick(box, Qt::Key_Delete);
+    QTest::keyClick(field, Qt::Key_Delete);
   } else {
-    QTest::keyClicks(box, text);
+    QTest::keyClicks(field, text);
   }
 }
 
+void clickOn(const QWidget* root, const QString& button) {
+  QTest::mouseClick(find<QAbstractButton>(root, button), Qt::LeftButton);
+}
+
+void WindowTest::type(const QString& field, const QString& text) {
+  if (!find(field)->isVisible()) throw std::runtime_error(field.toStdString() + " is not in view");
+  typeInto(window_.get(), field, text);
+}
+
 void WindowTest::click(const QString& button) {
-  auto* widget = find<QAbstractButton>(button);
-  if (!widget->isVisible()) throw std::runtime_error(button.toStdString() + " is not in view");
-  QTest::mouseClick(widget, Qt::LeftButton);
+  if (!find(button)->isVisible()) throw std::runtime_error(button.toStdString() + " is not in view");
+  clickOn(window_.get(), button);
 }
 
 void WindowTest::chooseTab(int tab) {

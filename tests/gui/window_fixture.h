@@ -29,6 +29,12 @@ Widget* find(const QWidget* root, const QString& name) {
   return found;
 }
 
+// Replaces the text of the named box under root by typing, as a user would
+// after selecting it all.
+void typeInto(const QWidget* root, const QString& box, const QString& text);
+// Clicks the named button or option under root.
+void clickOn(const QWidget* root, const QString& button);
+
 class WindowTest : public ::testing::Test {
 protected:
   void SetUp() override;

@@ -44,6 +44,10 @@ void RecordingFields::showMessage(const std::string& prompt) {
 
 void RecordingFields::type(Field field, const std::string& text) { texts_[field] = text; }
 
+void RecordingFields::type(const std::vector<Typed>& typed) {
+  for (const Typed& t : typed) type(t.field, t.text);
+}
+
 void RecordingFields::select(Option option, Option partner) {
   selected_[option] = true;
   selected_[partner] = false;

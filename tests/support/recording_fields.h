@@ -10,6 +10,12 @@
 
 namespace wexmoor::testing {
 
+// A text typed into a field while a case is arranged.
+struct Typed {
+  Field field;
+  std::string text;
+};
+
 class RecordingFields : public Fields {
 public:
   // Starts with the design texts, looks and selections, and no list entry chosen.
@@ -25,6 +31,7 @@ public:
 
   // Arranging a case: these are not recorded.
   void type(Field field, const std::string& text);
+  void type(const std::vector<Typed>& typed);
   void select(Option option, Option partner);
   void pickDiameter(int index);
 
