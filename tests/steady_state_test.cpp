@@ -191,6 +191,20 @@ INSTANTIATE_TEST_SUITE_P(
                     5},
                    spacingResults(" 7.178678", " 106.2"),
                    {" 6", " 0.8", " 4", " 2", " 34", " 10", 5}},
+        // Beside the inputs that never settle (K = 0.05 below), the spacing swings between
+        // about 0.5 and 1.5 ft, each swing a little smaller, until the 52nd pass changes it
+        // by less than 1 ft: an iteration that needs far more than 20 passes settles.
+        ResultCase{"SwingingSpacingSettlesAfterFiftyTwoPasses",
+                   {Mode::Spacing,
+                    Equation::Hooghoudt,
+                    {{Field::txtDrainDepth, "3"},
+                     {Field::txtImpDepth, "3.4"},
+                     {Field::txtMidDepth, "2.97"},
+                     {Field::txtHydCon, "0.0500028"},
+                     {Field::txtDCoeff, "0.3"}},
+                    6},
+                   spacingResults(" 4.454332", " 1.5"),
+                   {" 3", " 0.0500028", " 0.02999997", " 2.97", " 0.4000001", ">=12", 6}},
         ResultCase{"SixInchDrainSpacingHooghoudt",
                    {Mode::Spacing, Equation::Hooghoudt, sixInchDrain, 3},
                    spacingResults(" 4.8962", " 102.9"),

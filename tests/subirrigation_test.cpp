@@ -131,6 +131,10 @@ INSTANTIATE_TEST_SUITE_P(
         SpacingCase{"MidDrainHeightJustBelowOverDrainGoesOn",
                     {{Field::txtMidDrain, "1.99999999"}}, -1, " 0", "-0.001873101",
                     0.0016737538389861584f, {}},
+        // The first pass moves from 100 to exactly 99.5 and ends the iteration, so de is
+        // that of 100 ft; a second pass would show 1.633953.
+        SpacingCase{"StopsAtAChangeOfExactlyHalfAFoot", {{Field::txtSHydCon, "8.10491943"}}, -1,
+                    " 99.5", " 1.63545", 0.5f, {}},
         // With d = 0 and q = -1 the spacing is the square root of 12 K.
         SpacingCase{"SpacingOnAHalfTenthRoundsUp",
                     {{Field::txtSImpDepth, "4"}, {Field::txtICoeff, "12"},

@@ -136,16 +136,48 @@ TEST_F(CalculationTest, ADiameterChosenInTheListIsUsedOnEveryTab) {
   EXPECT_EQ(list->currentText(), "Tile Diameter = 6 inches");
 }
 
-TEST_F(CalculationTest, TypedListTextThatIsNoEntryCountsAsNoneChosen) {
+struct ListCase {
+  const char* name;
+  int downs;          // arrow-key presses on the list, from no entry chosen
+  const char* typed;  // then typed over the whole list text, or nullptr
+  const char* spacing;
+  const char* box;  // the 2r boxes
+  // The entry the calculation used, chosen and shown afterwards.
+  int used;
+  const char* usedText;
+};
+
+void PrintTo(const ListCase& c, std::ostream* os) { *os << c.name; }
+
+class DiameterListTest : public CalculationTest, public ::testing::WithParamInterface<ListCase> {};
+
+TEST_P(DiameterListTest, ChoosesAndShowsTheEntryTheCalculationUsed) {
+  const ListCase& c = GetParam();
   auto* list = find<QComboBox>("ComboSize");
-  for (int i = 0; i < 4; ++i) QTest::keyClick(list, Qt::Key_Down);
-  list->lineEdit()->selectAll();
-  QTest::keyClicks(list, "six inches");
+  for (int i = 0; i < c.downs; ++i) QTest::keyClick(list, Qt::Key_Down);
+  if (c.typed != nullptr) {
+    list->lineEdit()->selectAll();
+    QTest::keyClicks(list, c.typed);
+  }
 
   click("cmdCalculate");
-  expectTexts({{"txtSpacing", " 105.9"}, {"txtS2r", "<4"}});
-  EXPECT_EQ(list->currentText(), "Tile Diameter < 4 inches");
+  expectTexts({{"txtSpacing", c.spacing}, {"txtS2r", c.box}});
+  EXPECT_EQ(list->currentIndex(), c.used);
+  EXPECT_EQ(list->currentText(), c.usedText);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Choices, DiameterListTest,
+    ::testing::Values(
+        ListCase{"NoEntryChosenTakesTheFirst", 0, nullptr, " 105.9", "<4", 0,
+                 "Tile Diameter < 4 inches"},
+        ListCase{"SixInchEntry", 4, nullptr, " 107.8", " 6", 3, "Tile Diameter = 6 inches"},
+        ListCase{"TextThatIsNoEntryOverTheSixInchEntry", 4, "six inches", " 105.9", "<4", 0,
+                 "Tile Diameter < 4 inches"},
+        // The chosen index stays 0, yet the list must show the entry's text again.
+        ListCase{"TextThatIsNoEntryOverTheFirstEntry", 1, "six inches", " 105.9", "<4", 0,
+                 "Tile Diameter < 4 inches"}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 // Records the order in which a text box's colour and enabled state change.
 class LookOrder : public QObject {
