@@ -1,4 +1,5 @@
-// Fonts requested by family, falling back to the system's sans-serif face.
+// Fonts requested by their designed family, then a metric-compatible
+// substitute, then the system's sans-serif face.
 #pragma once
 
 #include <QFont>
@@ -10,5 +11,10 @@ namespace wexmoor {
 QFont windowFont();
 
 QFont requestedFont(const QString& family, qreal points, bool bold = false);
+
+// The installed family that stands in for a designed one with the same
+// widths: "Liberation Sans" for "MS Sans Serif" and "Arial", "Liberation Sans
+// Narrow" for "Arial Narrow"; empty for any other family.
+QString substituteFamily(const QString& family);
 
 }  // namespace wexmoor

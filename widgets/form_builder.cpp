@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "widgets/blank_wrap_label.h"
 #include "widgets/option_frame.h"
 #include "widgets/system_colours.h"
 
@@ -19,15 +20,23 @@ void styleFrame(QFrame* frame, const QString& name, const Twips& place) {
   placeAt(frame, place);
 }
 
-}  // namespace
-
-QLabel* addLabel(QWidget* parent, const QString& name, const QString& caption,
-                 const Twips& place) {
-  auto* label = new QLabel(caption, parent);
+QLabel* placeLabel(QLabel* label, const QString& name, const Twips& place) {
   label->setObjectName(name);
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   placeAt(label, place);
   return label;
+}
+
+}  // namespace
+
+QLabel* addLabel(QWidget* parent, const QString& name, const QString& caption,
+                 const Twips& place) {
+  return placeLabel(new QLabel(caption, parent), name, place);
+}
+
+QLabel* addWrappedLabel(QWidget* parent, const QString& name, const QString& caption,
+                        const Twips& place) {
+  return placeLabel(new BlankWrapLabel(caption, parent), name, place);
 }
 
 QPushButton* addButton(QWidget* parent, const QString& name, const QString& caption,

@@ -16,6 +16,9 @@ class OptionFrame;
 
 QLabel* addLabel(QWidget* parent, const QString& name, const QString& caption,
                  const Twips& place);
+// A label of two or more lines, broken at its blanks.
+QLabel* addWrappedLabel(QWidget* parent, const QString& name, const QString& caption,
+                        const Twips& place);
 QPushButton* addButton(QWidget* parent, const QString& name, const QString& caption,
                        const Twips& place);
 QFrame* addFrame(QWidget* parent, const QString& name, const Twips& place);

@@ -1,8 +1,11 @@
-// The modal message box: OK alone, no icon, the application name as caption.
+// The modal message box: OK alone, no icon on the box or its button, the
+// application name as caption, centred over the window that raised it.
 #include "widgets/message_box.h"
 
 #include <QCoreApplication>
+#include <QIcon>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace wexmoor {
 
@@ -11,6 +14,8 @@ void showProgramMessage(QWidget* parent, const std::string& prompt) {
                   QString::fromStdString(prompt), QMessageBox::Ok, parent);
   box.setObjectName("messageBox");
   box.setTextFormat(Qt::PlainText);
+  // Styles of some desktops put an icon on the standard buttons; OK shows its caption alone.
+  box.button(QMessageBox::Ok)->setIcon(QIcon());
   box.setWindowModality(Qt::ApplicationModal);
   box.exec();
 }

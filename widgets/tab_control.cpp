@@ -129,6 +129,10 @@ void TabPage::paintEvent(QPaintEvent*) {
   QStyleOptionTabWidgetFrame frame;
   frame.initFrom(this);
   frame.rect = body;
+  // The style draws the frame's line and its inner highlight only: a style that
+  // fills the pane in a colour of its own would hide the button face.
+  const int line = 2 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, this);
+  painter.setClipRegion(QRegion(body) - QRegion(body.adjusted(line, line, -line, -line)));
   style()->drawPrimitive(QStyle::PE_FrameTabWidget, &frame, &painter, this);
 }
 

@@ -4,7 +4,6 @@
 
 #include <utility>
 
-#include <QComboBox>
 #include <QEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -19,6 +18,7 @@
 #include "spacing/window/diagram_toggle.h"
 #include "spacing/window/diagram_update.h"
 #include "spacing/window/diagrams.h"
+#include "widgets/drop_down_list.h"
 #include "widgets/fonts.h"
 #include "widgets/form_builder.h"
 #include "spacing/window/keyboard_order.h"
@@ -112,10 +112,8 @@ void MainWindow::keepOuterWidth() {
 }
 
 void MainWindow::buildDiameterList() {
-  auto* list = new QComboBox(this);
+  auto* list = new DropDownList(this);
   list->setObjectName("ComboSize");
-  list->setEditable(true);
-  list->setInsertPolicy(QComboBox::NoInsert);
   for (const DrainDiameter& entry : drainDiameters) list->addItem(entry.caption);
   list->setCurrentIndex(-1);
   list->setEditText("Drain Diameter");

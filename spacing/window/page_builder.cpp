@@ -3,14 +3,13 @@
 
 #include <limits>
 
-#include <QLabel>
 #include <QLineEdit>
-#include <QPalette>
 #include <QPushButton>
 
 #include "spacing/window/controls.h"
 #include "spacing/window/field_look.h"
 #include "widgets/form_builder.h"
+#include "widgets/graphical_button.h"
 #include "widgets/rule.h"
 #include "widgets/system_colours.h"
 
@@ -26,10 +25,7 @@ const QColor conductivityButtonColour(192, 192, 255);
 
 QPushButton* addConductivityButton(QWidget* parent, const QString& name, const Twips& place) {
   QPushButton* button = addButton(parent, name, "Hydraulic Conductivity (ft/day)", place);
-  QPalette palette = button->palette();
-  palette.setColor(QPalette::Button, conductivityButtonColour);
-  button->setPalette(palette);
-  button->setAutoFillBackground(true);
+  drawInGraphicalStyle(button, conductivityButtonColour);
   return button;
 }
 
@@ -57,9 +53,10 @@ void addInputRows(QWidget* frame, int fieldLeft, std::initializer_list<InputRow>
   for (const InputRow& row : rows) {
     if (row.kind == InputRow::ConductivityButton) {
       addConductivityButton(frame, row.name, row.place);
+    } else if (row.kind == InputRow::WrappedLabel) {
+      addWrappedLabel(frame, row.name, row.caption, row.place);
     } else {
-      QLabel* label = addLabel(frame, row.name, row.caption, row.place);
-      label->setWordWrap(row.kind == InputRow::WrappedLabel);
+      addLabel(frame, row.name, row.caption, row.place);
     }
     addTextBox(frame, row.field, {fieldLeft, row.fieldTop, textBoxWidth, textBoxHeight},
                Qt::AlignRight);

@@ -22,7 +22,9 @@ SeenBox answerMessageBox(const std::function<void()>& action) {
             box->icon(),
             box->buttons().size(),
             box->button(QMessageBox::Ok) != nullptr,
-            box->windowModality() == Qt::ApplicationModal};
+            box->windowModality() == Qt::ApplicationModal,
+            !box->button(QMessageBox::Ok)->icon().isNull(),
+            box->frameGeometry()};
     QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
   });
   answer.start();

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include <QList>
+#include <QRect>
 #include <QMessageBox>
 #include <QString>
 
@@ -18,6 +19,9 @@ struct SeenBox {
   QList<QAbstractButton*>::size_type buttons = 0;
   bool okButton = false;
   bool applicationModal = false;
+  bool okButtonIcon = false;
+  // The box's frame on the screen.
+  QRect frame;
 };
 
 // Runs the action; the first message box it raises is read and closed with OK.

@@ -10,6 +10,13 @@
 
 namespace wexmoor::gui {
 
+QWidget* shownWindow(const QString& name) {
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (window->objectName() == name && window->isVisible()) return window;
+  }
+  throw std::runtime_error("no window named \"" + name.toStdString() + "\" is shown");
+}
+
 void WindowTest::SetUp() {
   window_ = std::make_unique<MainWindow>();
   window_->setMessageHandler([this](const std::string& prompt) { messages_.push_back(prompt); });

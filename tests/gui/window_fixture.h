@@ -34,6 +34,8 @@ Widget* find(const QWidget* root, const QString& name) {
 void typeInto(const QWidget* root, const QString& box, const QString& text);
 // Clicks the named button or option under root.
 void clickOn(const QWidget* root, const QString& button);
+// The shown top-level window of that name; throws, failing the test, when none is shown.
+QWidget* shownWindow(const QString& name);
 
 class WindowTest : public ::testing::Test {
 protected:
