@@ -24,10 +24,20 @@ void PictureBox::placeOnClient(QWidget* control, const Twips& place) const {
 }
 
 void PictureBox::setPicture(const QString& resource) {
-  const QImage loaded(resource);
-  if (loaded.isNull()) qWarning("%s: no picture at %s", qPrintable(objectName()), qPrintable(resource));
-  picture_ = loaded.convertToFormat(QImage::Format_RGB888);
+  pending_ = resource;
+  picture_ = QImage();
   update();
+}
+
+const QImage& PictureBox::picture() const {
+  if (!pending_.isEmpty()) {
+    picture_ = QImage(pending_).convertToFormat(QImage::Format_RGB888);
+    if (picture_.isNull()) {
+      qWarning("%s: no picture at %s", qPrintable(objectName()), qPrintable(pending_));
+    }
+    pending_.clear();
+  }
+  return picture_;
 }
 
 void PictureBox::paintEvent(QPaintEvent* event) {
@@ -35,7 +45,7 @@ void PictureBox::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   // A bitmap larger than the client area is cut at the border, not drawn over it.
   painter.setClipRect(contentsRect());
-  painter.drawImage(clientOrigin(), picture_);
+  painter.drawImage(clientOrigin(), picture());
 }
 
 }  // namespace wexmoor

@@ -20,18 +20,21 @@ public:
   void placeOnClient(QWidget* control, const Twips& place) const;
   QPoint clientOrigin() const { return contentsRect().topLeft(); }
 
-  // Loads the bitmap (a resource path) shown unscaled at the top left of the
+  // Takes the bitmap (a resource path) shown unscaled at the top left of the
   // client area; the box keeps its size, its background showing where the
-  // bitmap does not reach.
+  // bitmap does not reach. The bitmap is decoded when it is first drawn or
+  // asked for, so that a box out of view costs nothing at start.
   void setPicture(const QString& resource);
   // The bitmap as shown, 24 bits a pixel; null while none is loaded.
-  const QImage& picture() const { return picture_; }
+  const QImage& picture() const;
 
 protected:
   void paintEvent(QPaintEvent* event) override;
 
 private:
-  QImage picture_;
+  // The resource still to be decoded into picture_; empty once it has been.
+  mutable QString pending_;
+  mutable QImage picture_;
 };
 
 }  // namespace wexmoor
