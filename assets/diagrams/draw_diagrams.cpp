@@ -19,6 +19,8 @@
 #include <QString>
 #include <QTransform>
 
+#include "assets/diagrams/diagram_font.h"
+
 namespace {
 
 const QColor white(255, 255, 255);
@@ -116,7 +118,7 @@ public:
   // pixels x1..x2, y1..y2.
   void letters(const QString& text, int x1, int x2, int y1, int y2,
                const QColor& colour = blue) {
-    QFont font("DejaVu Sans", 60, QFont::Bold);
+    QFont font(wexmoor::diagrams::letterFamily, 60, QFont::Bold);
     QPainterPath path;
     path.addText(0, 0, font, text);
     const QRectF ink = path.boundingRect();
