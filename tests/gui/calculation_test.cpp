@@ -149,9 +149,10 @@ struct ListCase {
 
 void PrintTo(const ListCase& c, std::ostream* os) { *os << c.name; }
 
-class DiameterListTest : public CalculationTest, public ::testing::WithParamInterface<ListCase> {};
+class DiameterChoiceTest : public CalculationTest,
+                           public ::testing::WithParamInterface<ListCase> {};
 
-TEST_P(DiameterListTest, ChoosesAndShowsTheEntryTheCalculationUsed) {
+TEST_P(DiameterChoiceTest, ChoosesAndShowsTheEntryTheCalculationUsed) {
   const ListCase& c = GetParam();
   auto* list = find<QComboBox>("ComboSize");
   for (int i = 0; i < c.downs; ++i) QTest::keyClick(list, Qt::Key_Down);
@@ -167,7 +168,7 @@ TEST_P(DiameterListTest, ChoosesAndShowsTheEntryTheCalculationUsed) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Choices, DiameterListTest,
+    Choices, DiameterChoiceTest,
     ::testing::Values(
         ListCase{"NoEntryChosenTakesTheFirst", 0, nullptr, " 105.9", "<4", 0,
                  "Tile Diameter < 4 inches"},
