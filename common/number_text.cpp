@@ -125,8 +125,8 @@ std::string patternForm(float value) {
   }
   while (kept.back() == '0' && kept[kept.size() - 2] != '.') kept.pop_back();
 
-  const bool roundsToZero = kept.find_first_not_of("0.") == std::string::npos;
-  return (value < 0.0f && !roundsToZero) ? "-" + kept : kept;
+  // The sign follows the value, not its rounded digits: -0.0001 writes "-0.0".
+  return value < 0.0f ? "-" + kept : kept;
 }
 
 double floorHalfUp(double scaled) { return std::floor(scaled + 0.5); }

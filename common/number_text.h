@@ -20,7 +20,8 @@ double readNumber(std::string_view text);
 std::string generalForm(float value);
 
 // The pattern "##0.0##": at least one digit before the point, one to three
-// behind it, rounded half away from zero, a leading "-" for negative values.
+// behind it, rounded half away from zero, a leading "-" for every negative
+// value, also one that rounds to zero; 0 and -0 write "0.0".
 std::string patternForm(float value);
 
 // The greatest whole number not above scaled + 0.5: rounding half up.
