@@ -1,7 +1,6 @@
 // Builds frmHydCon at its places in twips and runs its calculation on what is typed.
 #include "conductivity/window/conductivity_window.h"
 
-#include <limits>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -16,6 +15,7 @@
 #include "widgets/form_builder.h"
 #include "widgets/option_frame.h"
 #include "widgets/system_colours.h"
+#include "widgets/text_box.h"
 #include "widgets/twips.h"
 
 namespace wexmoor {
@@ -50,9 +50,7 @@ constexpr std::array<UnitOption, unitCount> unitOptions = {{
 
 QLineEdit* addCell(QWidget* frame, const QString& array, int row, int left, int width,
                    const QString& text, const QColor& background) {
-  auto* cell = new QLineEdit(text, frame);
-  cell->setObjectName(QString("%1_%2").arg(array).arg(row));
-  cell->setMaxLength(std::numeric_limits<int>::max());
+  QLineEdit* cell = newTextBox(frame, QString("%1_%2").arg(array).arg(row));
   cell->setAlignment(Qt::AlignCenter);
   cell->setFont(requestedFont("MS Sans Serif", 8.25, true));
   QPalette palette = cell->palette();
@@ -60,7 +58,7 @@ QLineEdit* addCell(QWidget* frame, const QString& array, int row, int left, int 
   palette.setColor(QPalette::Text, cellText);
   cell->setPalette(palette);
   // A heading wider than its cell shows its beginning.
-  cell->setCursorPosition(0);
+  writeText(cell, text);
   placeAt(cell, {left, firstRowTop + rowPitch * row, width, cellHeight});
   return cell;
 }

@@ -13,6 +13,7 @@
 #include "widgets/picture_box.h"
 #include "widgets/rule.h"
 #include "widgets/system_colours.h"
+#include "widgets/text_box.h"
 
 namespace wexmoor {
 
@@ -29,9 +30,8 @@ struct ValueBox {
 void addValueBoxes(PictureBox* picture, std::initializer_list<ValueBox> boxes) {
   const QFont font = requestedFont("MS Sans Serif", 8.25, true);
   for (const ValueBox& value : boxes) {
-    auto* box = new QLineEdit(picture);
-    box->setObjectName(nameOf(value.field));
-    box->setText(QString::fromStdString(std::string(designText(value.field))));
+    QLineEdit* box = newTextBox(picture, nameOf(value.field));
+    writeText(box, QString::fromStdString(std::string(designText(value.field))));
     box->setFont(font);
     box->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     QPalette palette = box->palette();

@@ -1,8 +1,6 @@
 // Text boxes by field, input rows with their conductivity buttons, and the Line1 rules.
 #include "spacing/window/page_builder.h"
 
-#include <limits>
-
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -12,6 +10,7 @@
 #include "widgets/graphical_button.h"
 #include "widgets/rule.h"
 #include "widgets/system_colours.h"
+#include "widgets/text_box.h"
 
 namespace wexmoor {
 
@@ -32,12 +31,9 @@ QPushButton* addConductivityButton(QWidget* parent, const QString& name, const T
 }  // namespace
 
 QLineEdit* addTextBox(QWidget* parent, Field field, const Twips& place, Qt::Alignment alignment) {
-  auto* box = new QLineEdit(parent);
-  box->setObjectName(nameOf(field));
-  // Text boxes take text of any length, not only Qt's default 32767 characters.
-  box->setMaxLength(std::numeric_limits<int>::max());
-  box->setText(QString::fromStdString(std::string(designText(field))));
+  QLineEdit* box = newTextBox(parent, nameOf(field));
   box->setAlignment(alignment | Qt::AlignVCenter);
+  writeText(box, QString::fromStdString(std::string(designText(field))));
   applyLook(box, designLook(field));
   placeAt(box, place);
   return box;

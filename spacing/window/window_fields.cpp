@@ -9,6 +9,7 @@
 
 #include "spacing/window/controls.h"
 #include "spacing/window/field_look.h"
+#include "widgets/text_box.h"
 
 namespace wexmoor {
 
@@ -27,7 +28,7 @@ WindowFields::WindowFields(QWidget* window, MessageHandler showMessage)
 std::string WindowFields::text(Field field) const { return box(field)->text().toStdString(); }
 
 void WindowFields::setText(Field field, const std::string& text) {
-  box(field)->setText(QString::fromStdString(text));
+  writeText(box(field), QString::fromStdString(text));
 }
 
 void WindowFields::setLook(Field field, Look look) { applyLook(box(field), look); }
