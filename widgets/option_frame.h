@@ -1,4 +1,5 @@
-// A frame that holds one group of option buttons, exactly one of them selected.
+// A frame that holds one group of option buttons, exactly one of them selected,
+// which is the group's one stop for the Tab key.
 #pragma once
 
 #include <QButtonGroup>
@@ -25,7 +26,12 @@ signals:
   // partner it cleared reports nothing.
   void optionSelected(QRadioButton* option);
 
+protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+  void keepTabStopOnSelection();
+
   QButtonGroup group_;
 };
 

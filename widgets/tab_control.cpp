@@ -40,6 +40,8 @@ CaptionRow::CaptionRow(int height, QWidget* parent) : QTabBar(parent), height_(h
   setElideMode(Qt::ElideNone);
   setUsesScrollButtons(false);
   setExpanding(false);
+  // A click on a caption leaves the focus on the row, where the arrow keys change the tab.
+  setFocusPolicy(Qt::StrongFocus);
 }
 
 QSize CaptionRow::tabSizeHint(int index) const {

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "widgets/desktop_keys.h"
 #include "widgets/fonts.h"
 #include "widgets/form_builder.h"
 #include "widgets/option_frame.h"
@@ -82,6 +83,7 @@ ConductivityWindow::ConductivityWindow()
       addButton(this, "cmdK_Effect", "Calculate", {120, 2880, 6135, 495});
   connect(calculateButton, &QPushButton::clicked, this, &ConductivityWindow::calculate);
   setKeyboardOrder(calculateButton);
+  useDesktopKeys(this);
   // The user starts by typing the first layer's thickness.
   txtX_[1]->setFocus();
 }

@@ -18,6 +18,7 @@
 #include "spacing/window/diagram_toggle.h"
 #include "spacing/window/diagram_update.h"
 #include "spacing/window/diagrams.h"
+#include "widgets/desktop_keys.h"
 #include "widgets/drop_down_list.h"
 #include "widgets/fonts.h"
 #include "widgets/form_builder.h"
@@ -72,6 +73,7 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent), frame_(frameAllowance
   connectHandlers();
 
   setKeyboardOrder(this);
+  useDesktopKeys(this);
   control<QPushButton>(this, "cmdQuit")->setFocus();
 
   startUp(controls_);
