@@ -8,6 +8,7 @@
 #include <QEvent>
 #include <QWidget>
 
+#include "spacing/window/captions.h"
 #ifdef WEXMOOR_PROBE_MAIN_WINDOW
 #include "spacing/window/main_window.h"
 #include "widgets/message_box.h"
@@ -49,7 +50,7 @@ int main(int argc, char* argv[]) {
   wexmoor::MainWindow window;
 #else
   QWidget window;
-  window.setWindowTitle("Wexmoor ");
+  window.setWindowTitle(wexmoor::mainWindowTitle);
   window.resize(1059, 481);
 #endif
   FirstPaint firstPaint;

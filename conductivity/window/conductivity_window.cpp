@@ -14,6 +14,7 @@
 #include "widgets/desktop_keys.h"
 #include "widgets/fonts.h"
 #include "widgets/form_builder.h"
+#include "widgets/named_colours.h"
 #include "widgets/option_frame.h"
 #include "widgets/system_colours.h"
 #include "widgets/text_box.h"
@@ -30,7 +31,6 @@ constexpr int firstRowTop = 240;
 constexpr int rowPitch = 300;
 constexpr int cellHeight = 285;
 
-const QColor cellText(0, 0, 255);
 
 struct UnitOption {
   ConductivityUnit unit;
@@ -56,7 +56,7 @@ QLineEdit* addCell(QWidget* frame, const QString& array, int row, int left, int 
   cell->setFont(requestedFont("MS Sans Serif", 8.25, true));
   QPalette palette = cell->palette();
   palette.setColor(QPalette::Base, background);
-  palette.setColor(QPalette::Text, cellText);
+  palette.setColor(QPalette::Text, designBlue);
   cell->setPalette(palette);
   // A heading wider than its cell shows its beginning.
   writeText(cell, text);

@@ -10,6 +10,7 @@
 #include "assets/diagrams/diagram_pictures.h"
 #include "spacing/window/controls.h"
 #include "widgets/fonts.h"
+#include "widgets/named_colours.h"
 #include "widgets/picture_box.h"
 #include "widgets/rule.h"
 #include "widgets/system_colours.h"
@@ -18,9 +19,6 @@
 namespace wexmoor {
 
 namespace {
-
-const QColor valueBoxBackground(192, 192, 255);
-const QColor symbolBlue(0, 0, 255);
 
 struct ValueBox {
   Field field;
@@ -35,8 +33,8 @@ void addValueBoxes(PictureBox* picture, std::initializer_list<ValueBox> boxes) {
     box->setFont(font);
     box->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     QPalette palette = box->palette();
-    palette.setColor(QPalette::Base, valueBoxBackground);
-    palette.setColor(QPalette::Text, symbolBlue);
+    palette.setColor(QPalette::Base, designLavender);
+    palette.setColor(QPalette::Text, designBlue);
     box->setPalette(palette);
     picture->placeOnClient(box, value.place);
   }
@@ -49,7 +47,7 @@ void addSymbol(PictureBox* picture, const QString& name, const QString& caption,
   label->setFont(font);
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   QPalette palette = label->palette();
-  palette.setColor(QPalette::WindowText, symbolBlue);
+  palette.setColor(QPalette::WindowText, designBlue);
   palette.setColor(QPalette::Window, background);
   label->setPalette(palette);
   label->setAutoFillBackground(true);
@@ -113,9 +111,9 @@ void buildDiagrams(QWidget* window) {
                                  {Field::txtSbK, {5640, 2160, 735, 285}},
                              });
   addSymbol(subIrrigate, "Label15", "K", {6360, 2400, 375, 375},
-            requestedFont("MS Sans Serif", 13.5, true), QColor(255, 255, 255));
+            requestedFont("MS Sans Serif", 13.5, true), designWhite);
   auto* drainDepth =
-      new Rule(subIrrigate, 600, 120, 600, 1440, symbolBlue, 3, subIrrigate->clientOrigin());
+      new Rule(subIrrigate, 600, 120, 600, 1440, designBlue, 3, subIrrigate->clientOrigin());
   drainDepth->setObjectName("Line2");
 }
 

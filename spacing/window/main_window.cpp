@@ -12,6 +12,7 @@
 #include "spacing/steady_state.h"
 #include "spacing/subirrigation.h"
 #include "spacing/transient.h"
+#include "spacing/window/captions.h"
 #include "spacing/window/conductivity_buttons.h"
 #include "spacing/window/controls.h"
 #include "spacing/window/depth_box_buttons.h"
@@ -46,7 +47,7 @@ constexpr int captionRowFree = 3360;
 
 MainWindow::MainWindow(QWidget* parent) : QWidget(parent), frame_(frameAllowance(this)) {
   setObjectName("frmVerlune");
-  setWindowTitle("Wexmoor ");
+  setWindowTitle(mainWindowTitle);
   setFont(windowFont());
   fillBackground(this, windowBackground());
   resize(pixels(clientWidth), pixels(clientHeight));
@@ -124,7 +125,7 @@ void MainWindow::buildDiameterList() {
 }
 
 void MainWindow::buildBottomRow() {
-  addButton(this, "cmdShow", "Show Diagram", {240, 6360, 1755, 735});
+  addButton(this, "cmdShow", showDiagramCaption, {240, 6360, 1755, 735});
   addButton(this, "Command2", "", {2115, 6360, 255, 735});
   addButton(this, "cmdTReset", "Reset", {2490, 6360, 1755, 735});
   addButton(this, "Command1", "", {4365, 6360, 255, 735});

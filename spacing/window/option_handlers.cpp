@@ -7,6 +7,7 @@
 #include <QRadioButton>
 
 #include "spacing/fields.h"
+#include "spacing/window/captions.h"
 #include "spacing/window/main_controls.h"
 
 namespace wexmoor {

@@ -8,9 +8,6 @@ namespace wexmoor {
 class Fields;
 struct MainControls;
 
-inline constexpr char midDepthCaption[] = "Depth to mid-drain  water table (ft)";
-inline constexpr char pondedDepthCaption[] = "Ponded depth above ground surface (in)";
-
 // Each handler runs when its option becomes selected, by the user or from
 // code, after its partner has been cleared; a click on the option already
 // selected changes no selection and runs nothing.

@@ -8,6 +8,7 @@
 #include "spacing/window/field_look.h"
 #include "widgets/form_builder.h"
 #include "widgets/graphical_button.h"
+#include "widgets/named_colours.h"
 #include "widgets/rule.h"
 #include "widgets/system_colours.h"
 #include "widgets/text_box.h"
@@ -20,11 +21,9 @@ constexpr int textBoxWidth = 1095;
 constexpr int textBoxHeight = 285;
 constexpr int hiddenBoxWidth = 1215;
 
-const QColor conductivityButtonColour(192, 192, 255);
-
 QPushButton* addConductivityButton(QWidget* parent, const QString& name, const Twips& place) {
   QPushButton* button = addButton(parent, name, "Hydraulic Conductivity (ft/day)", place);
-  drawInGraphicalStyle(button, conductivityButtonColour);
+  drawInGraphicalStyle(button, designLavender);
   return button;
 }
 

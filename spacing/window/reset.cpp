@@ -9,6 +9,7 @@
 #include <QRadioButton>
 
 #include "spacing/fields.h"
+#include "spacing/window/captions.h"
 #include "spacing/window/diagram_toggle.h"
 #include "spacing/window/main_controls.h"
 #include "spacing/window/option_handlers.h"

@@ -1,10 +1,11 @@
 // The "Steady State" page: mode and equation options, the input frame fraSteady.
 #include <QFrame>
 
+#include "spacing/window/captions.h"
 #include "spacing/window/page_builder.h"
+#include "spacing/window/pages.h"
 #include "widgets/form_builder.h"
 #include "widgets/option_frame.h"
-#include "spacing/window/pages.h"
 
 namespace wexmoor {
 
@@ -31,7 +32,7 @@ void buildSteadyStatePage(QWidget* page) {
           {InputRow::Label, "lblImpermeable", {240, 960, 3255, 255},
            "Depth to Impermeable layer (ft)", Field::txtImpDepth, 960},
           {InputRow::Label, "lblMidplane", {240, 1560, 3135, 255},
-           "Depth to mid-drain  water table (ft)", Field::txtMidDepth, 1560},
+           midDepthCaption, Field::txtMidDepth, 1560},
           {InputRow::ConductivityButton, "cndHydCon", {240, 2160, 2535, 285}, nullptr,
            Field::txtHydCon, 2160},
           {InputRow::WrappedLabel, "lblDrainageCoeff", {1680, 2880, 1935, 495},

@@ -17,6 +17,7 @@
 #include "conductivity/window/conductivity_window.h"
 #include "common/fault.h"
 #include "tests/conductivity/conductivity_fixture.h"
+#include "tests/gui/expected_colours.h"
 #include "tests/gui/window_fixture.h"
 
 namespace wexmoor::gui {
@@ -150,7 +151,7 @@ TEST_F(ConductivityWindowTest, CellsAreCentredBoldBlueOnTheirBackgrounds) {
       EXPECT_EQ(cell->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter) << at;
       EXPECT_TRUE(cell->font().bold()) << at;
       EXPECT_EQ(cell->font().pointSizeF(), 8.25) << at;
-      EXPECT_EQ(cell->palette().color(QPalette::Text), QColor(0, 0, 255)) << at;
+      EXPECT_EQ(cell->palette().color(QPalette::Text), expectedBlue) << at;
       const bool greyed = row == 0 || column == 0;
       EXPECT_EQ(cell->palette().color(QPalette::Base), greyed ? buttonFace : windowBackground)
           << at;

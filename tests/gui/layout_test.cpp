@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include "tests/gui/expected_colours.h"
 #include "widgets/rule.h"
 #include "widgets/tab_control.h"
 #include "tests/gui/window_fixture.h"
@@ -252,8 +253,8 @@ TEST_P(ValueBoxTest, SitsOnItsDiagramWithItsSymbolAndLook) {
   EXPECT_EQ(box->geometry(), c.bitmapPixels.translated(2, 2));
   EXPECT_EQ(box->text(), c.text);
 
-  EXPECT_EQ(box->palette().color(QPalette::Base), QColor(192, 192, 255));
-  EXPECT_EQ(box->palette().color(QPalette::Text), QColor(0, 0, 255));
+  EXPECT_EQ(box->palette().color(QPalette::Base), expectedLavender);
+  EXPECT_EQ(box->palette().color(QPalette::Text), expectedBlue);
   EXPECT_EQ(box->font().family(), "MS Sans Serif");
   EXPECT_EQ(box->font().pointSizeF(), 8.25);
   EXPECT_TRUE(box->font().bold());
@@ -343,7 +344,7 @@ TEST_F(WindowTest, SymbolsOnTheDiagramsKeepTheirFontsAndColours) {
   auto* line = find<Rule>("Line2");
   EXPECT_EQ(line->parentWidget()->objectName(), "picSubIrrigate");
   EXPECT_EQ(line->geometry(), QRect(39, 8, 3, 89).translated(2, 2));
-  EXPECT_EQ(line->colour(), QColor(0, 0, 255));
+  EXPECT_EQ(line->colour(), expectedBlue);
 
   struct Symbol {
     const char* name;
@@ -360,9 +361,9 @@ TEST_F(WindowTest, SymbolsOnTheDiagramsKeepTheirFontsAndColours) {
     EXPECT_EQ(label->font().family(), s.family) << s.name;
     EXPECT_EQ(label->font().pointSizeF(), s.points) << s.name;
     EXPECT_TRUE(label->font().bold()) << s.name;
-    EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(0, 0, 255)) << s.name;
+    EXPECT_EQ(label->palette().color(QPalette::WindowText), expectedBlue) << s.name;
   }
-  EXPECT_EQ(find<QLabel>("Label15")->palette().color(QPalette::Window), QColor(255, 255, 255));
+  EXPECT_EQ(find<QLabel>("Label15")->palette().color(QPalette::Window), expectedWhite);
 }
 
 TEST_F(WindowTest, FontsAndConductivityButtonsAsDesigned) {
@@ -376,7 +377,7 @@ TEST_F(WindowTest, FontsAndConductivityButtonsAsDesigned) {
   for (const char* name : {"cndHydCon", "cmdHydCon", "cmdHydConn"}) {
     auto* button = find<QPushButton>(name);
     EXPECT_EQ(button->text(), "Hydraulic Conductivity (ft/day)") << name;
-    EXPECT_EQ(button->palette().color(QPalette::Button), QColor(192, 192, 255)) << name;
+    EXPECT_EQ(button->palette().color(QPalette::Button), expectedLavender) << name;
   }
 }
 

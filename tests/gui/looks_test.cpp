@@ -13,6 +13,7 @@
 #include <QRadioButton>
 
 #include "tests/gui/caption_fit.h"
+#include "tests/gui/expected_colours.h"
 #include "tests/gui/window_fixture.h"
 #include "widgets/system_colours.h"
 #include "widgets/tab_control.h"
@@ -70,7 +71,6 @@ TEST_F(WindowTest, TabPagesFramesLabelsAndOptionsShowTheButtonFace) {
 }
 
 TEST_F(WindowTest, ConductivityButtonsHaveAFlatFaceInsideAButtonsBorder) {
-  const QColor face(192, 192, 255);
   const std::vector<std::pair<int, const char*>> buttons = {
       {0, "cndHydCon"}, {1, "cmdHydCon"}, {2, "cmdHydConn"}};
   for (const auto& [tab, name] : buttons) {
@@ -78,11 +78,11 @@ TEST_F(WindowTest, ConductivityButtonsHaveAFlatFaceInsideAButtonsBorder) {
     const QImage shot = find<QPushButton>(name)->grab().toImage();
     // Left of the caption, from the top of the face to its bottom: one colour, no gradient.
     for (int y = 2; y < shot.height() - 2; ++y) {
-      EXPECT_EQ(shot.pixelColor(3, y), face) << name << " row " << y;
+      EXPECT_EQ(shot.pixelColor(3, y), expectedLavender) << name << " row " << y;
     }
-    EXPECT_EQ(shot.pixelColor(shot.width() - 4, 2), face) << name;
+    EXPECT_EQ(shot.pixelColor(shot.width() - 4, 2), expectedLavender) << name;
     for (const QPoint corner : {QPoint(0, 0), QPoint(shot.width() - 1, shot.height() - 1)}) {
-      EXPECT_NE(shot.pixelColor(corner), face) << name << " has no border at " << corner.x();
+      EXPECT_NE(shot.pixelColor(corner), expectedLavender) << name << " has no border at " << corner.x();
     }
     EXPECT_NE(shot.pixelColor(0, 0), shot.pixelColor(shot.width() - 1, shot.height() - 1))
         << name << " is not raised: its light and dark edges are alike";
