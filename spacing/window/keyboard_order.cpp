@@ -36,11 +36,11 @@ const QStringList& keyboardOrder() {
 
 }  // namespace
 
-void setKeyboardOrder(QWidget* window) {
+void setKeyboardOrder(const ControlIndex& controls) {
   const QStringList& order = keyboardOrder();
-  QWidget* previous = control<QWidget>(window, order.front());
+  QWidget* previous = controls.control<QWidget>(order.front());
   for (qsizetype i = 1; i < order.size(); ++i) {
-    QWidget* next = control<QWidget>(window, order[i]);
+    QWidget* next = controls.control<QWidget>(order[i]);
     QWidget::setTabOrder(previous, next);
     previous = next;
   }

@@ -1,11 +1,11 @@
 // The order in which the Tab key visits the window's controls.
 #pragma once
 
-class QWidget;
-
 namespace wexmoor {
 
+class ControlIndex;
+
 // Chains the window's controls in keyboard order.
-void setKeyboardOrder(QWidget* window);
+void setKeyboardOrder(const ControlIndex& controls);
 
 }  // namespace wexmoor

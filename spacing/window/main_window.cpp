@@ -64,8 +64,10 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent), frame_(frameAllowance
   buildBottomRow();
   buildDiagrams(this);
 
+  // The two binders of many controls share one walk of the finished window.
+  const ControlIndex named(this);
   fields_ = std::make_unique<WindowFields>(
-      this, [this](const std::string& prompt) { showProgramMessage(this, prompt); });
+      named, [this](const std::string& prompt) { showProgramMessage(this, prompt); });
   connectCalculation("cmdCalculate", calculateSteadyState);
   connectCalculation("cmdTCal", calculateTransient);
   connectCalculation("cmdSbCalculate", calculateSubirrigation);
@@ -73,7 +75,7 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent), frame_(frameAllowance
   controls_ = MainControls::of(this);
   connectHandlers();
 
-  setKeyboardOrder(this);
+  setKeyboardOrder(named);
   useDesktopKeys(this);
   control<QPushButton>(this, "cmdQuit")->setFocus();
 

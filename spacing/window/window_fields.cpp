@@ -13,15 +13,15 @@
 
 namespace wexmoor {
 
-WindowFields::WindowFields(QWidget* window, MessageHandler showMessage)
-    : diameters_(control<QComboBox>(window, "ComboSize")), showMessage_(std::move(showMessage)) {
+WindowFields::WindowFields(const ControlIndex& controls, MessageHandler showMessage)
+    : diameters_(controls.control<QComboBox>("ComboSize")), showMessage_(std::move(showMessage)) {
   for (int i = 0; i < fieldCount; ++i) {
     boxes_[static_cast<std::size_t>(i)] =
-        control<QLineEdit>(window, nameOf(static_cast<Field>(i)));
+        controls.control<QLineEdit>(nameOf(static_cast<Field>(i)));
   }
   for (int i = 0; i < optionCount; ++i) {
     options_[static_cast<std::size_t>(i)] =
-        control<QRadioButton>(window, nameOf(static_cast<Option>(i)));
+        controls.control<QRadioButton>(nameOf(static_cast<Option>(i)));
   }
 }
 

@@ -10,14 +10,15 @@
 class QComboBox;
 class QLineEdit;
 class QRadioButton;
-class QWidget;
 
 namespace wexmoor {
 
+class ControlIndex;
+
 class WindowFields : public Fields {
 public:
-  // Binds every field and option to the control of its name under window.
-  WindowFields(QWidget* window, MessageHandler showMessage);
+  // Binds every field and option to the window's control of its name.
+  WindowFields(const ControlIndex& controls, MessageHandler showMessage);
 
   std::string text(Field field) const override;
   void setText(Field field, const std::string& text) override;
