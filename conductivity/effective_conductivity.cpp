@@ -1,8 +1,8 @@
 // Thickness-weighted average of the layer conductivities, in single-precision stores.
 #include "conductivity/effective_conductivity.h"
 
-#include "common/number_text.h"
 #include "common/checked_math.h"
+#include "common/number_text.h"
 #include "common/single.h"
 
 namespace wexmoor {

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "common/number_text.h"
-#include "spacing/fields.h"
 #include "common/single.h"
+#include "spacing/fields.h"
 
 namespace wexmoor {
 

@@ -8,9 +8,9 @@
 
 #include "spacing/calculation.h"
 #include "spacing/window/main_controls.h"
-#include "widgets/message_box.h"
 #include "spacing/window/program_end.h"
 #include "spacing/working_values.h"
+#include "widgets/message_box.h"
 
 namespace wexmoor {
 

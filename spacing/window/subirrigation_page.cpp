@@ -2,8 +2,8 @@
 #include <QFrame>
 
 #include "spacing/window/page_builder.h"
-#include "widgets/form_builder.h"
 #include "spacing/window/pages.h"
+#include "widgets/form_builder.h"
 
 namespace wexmoor {
 

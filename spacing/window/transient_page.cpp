@@ -5,9 +5,9 @@
 #include <QFrame>
 
 #include "spacing/window/page_builder.h"
+#include "spacing/window/pages.h"
 #include "widgets/form_builder.h"
 #include "widgets/option_frame.h"
-#include "spacing/window/pages.h"
 
 namespace wexmoor {
 

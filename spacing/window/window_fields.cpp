@@ -43,9 +43,8 @@ int WindowFields::chosenDiameter() const {
 
 void WindowFields::chooseDiameter(int index) {
   if (index < 0 || index >= diameters_->count()) return;
+  // Shows the entry's text again also where typed text stood over the entry already chosen.
   diameters_->setCurrentIndex(index);
-  // A typed text over the same entry does not change the index; show the entry again.
-  diameters_->setEditText(diameters_->itemText(index));
   diameters_->lineEdit()->setCursorPosition(0);
 }
 

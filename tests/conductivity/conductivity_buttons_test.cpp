@@ -14,8 +14,8 @@
 #include <QTest>
 #include <QTimer>
 
-#include "conductivity/window/conductivity_window.h"
 #include "common/fault.h"
+#include "conductivity/window/conductivity_window.h"
 #include "tests/conductivity/conductivity_fixture.h"
 #include "tests/gui/message_box_answer.h"
 #include "tests/gui/window_fixture.h"

@@ -14,8 +14,8 @@
 #include <QRadioButton>
 #include <QTest>
 
-#include "conductivity/window/conductivity_window.h"
 #include "common/fault.h"
+#include "conductivity/window/conductivity_window.h"
 #include "tests/conductivity/conductivity_fixture.h"
 #include "tests/gui/expected_colours.h"
 #include "tests/gui/window_fixture.h"

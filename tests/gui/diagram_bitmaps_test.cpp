@@ -10,9 +10,9 @@
 #include <QImage>
 #include <QRect>
 
+#include "tests/gui/window_fixture.h"
 #include "widgets/picture_box.h"
 #include "widgets/system_colours.h"
-#include "tests/gui/window_fixture.h"
 
 namespace wexmoor::gui {
 namespace {

@@ -7,9 +7,9 @@
 
 #include <QString>
 
-#include "widgets/tab_control.h"
 #include "tests/gui/journal.h"
 #include "tests/gui/window_fixture.h"
+#include "widgets/tab_control.h"
 
 namespace wexmoor::gui {
 

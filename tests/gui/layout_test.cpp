@@ -13,9 +13,9 @@
 #include <QTest>
 
 #include "tests/gui/expected_colours.h"
+#include "tests/gui/window_fixture.h"
 #include "widgets/rule.h"
 #include "widgets/tab_control.h"
-#include "tests/gui/window_fixture.h"
 
 namespace wexmoor::gui {
 namespace {

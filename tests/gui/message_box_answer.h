@@ -5,8 +5,8 @@
 #include <functional>
 
 #include <QList>
-#include <QRect>
 #include <QMessageBox>
+#include <QRect>
 #include <QString>
 
 namespace wexmoor::gui {

@@ -7,9 +7,9 @@
 #include <QTest>
 
 #include "spacing/window/main_window.h"
-#include "widgets/tab_control.h"
 #include "tests/gui/message_box_answer.h"
 #include "tests/gui/window_fixture.h"
+#include "widgets/tab_control.h"
 
 namespace wexmoor::gui {
 namespace {
