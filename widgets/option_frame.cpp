@@ -7,7 +7,6 @@
 namespace wexmoor {
 
 OptionFrame::OptionFrame(QWidget* parent) : QFrame(parent) {
-  setFrameStyle(QFrame::Box | QFrame::Sunken);
   group_.setExclusive(true);
   connect(&group_, &QButtonGroup::buttonToggled, this, [this](QAbstractButton* button, bool on) {
     if (!on) return;

@@ -31,7 +31,6 @@ constexpr int firstRowTop = 240;
 constexpr int rowPitch = 300;
 constexpr int cellHeight = 285;
 
-
 struct UnitOption {
   ConductivityUnit unit;
   const char* caption;
