@@ -83,8 +83,9 @@ ConductivityWindow::ConductivityWindow()
   connect(calculateButton, &QPushButton::clicked, this, &ConductivityWindow::calculate);
   setKeyboardOrder(calculateButton);
   useDesktopKeys(this);
-  // The user starts by typing the first layer's thickness.
+  // The user starts by typing the first layer's thickness, over the design "1".
   txtX_[1]->setFocus();
+  txtX_[1]->selectAll();
 }
 
 void ConductivityWindow::setMessageHandler(MessageHandler handler) {

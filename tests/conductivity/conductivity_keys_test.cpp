@@ -62,6 +62,12 @@ TEST_F(ConductivityKeysTest, TabVisitsTheUnitsAtTheSelectedOneThenTheGridThenCal
   EXPECT_EQ(tabRound(conductivity_, Qt::ShiftModifier), backwards);
 }
 
+TEST_F(ConductivityKeysTest, TypingAtOnceReplacesTheFirstThickness) {
+  ASSERT_EQ(focusedControl(), "txtX_1");
+  press(Qt::Key_6);
+  EXPECT_EQ(gui::find<QLineEdit>(conductivity_, "txtX_1")->text(), "6");
+}
+
 TEST_F(ConductivityKeysTest, ArrowKeysWalkTheUnitsAsTheyStandAndMoveTheirStop) {
   tabTo(conductivity_, "optUnits_3");
   press(Qt::Key_Down);
